@@ -1,0 +1,64 @@
+#pragma once
+// Music and effects. Two back ends: SDL_mixer, and a silent one that records every request.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mc {
+
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void stopMusic(bool release) = 0;
+    virtual bool isMusicPlaying() const = 0;
+    virtual void preloadEffect(const std::string& path) = 0;
+    virtual void playEffect(const std::string& path) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void shutdown() = 0;
+};
+
+// One request as the silent back end saw it: "playMusic", "pauseMusic", "resumeMusic",
+// "stopMusic", "preloadEffect", "playEffect", "stopAllEffects", "shutdown".
+struct SoundEvent {
+    std::string op;
+    std::string name;  // the resource name as the game passed it
+    bool flag = false; // loop for playMusic, release for stopMusic
+};
+
+class SoundService {
+public:
+    static SoundService& instance();
+
+    // Chooses the back end: true opens SDL_mixer (falls back to silent if no audio device).
+    void start(bool audible);
+    bool isAudible() const { return audible_; }
+
+    // Names are resource names resolved through FileUtils; a missing file is logged once.
+    void playBackgroundMusic(const std::string& name, bool loop);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void stopBackgroundMusic(bool release = false);
+    bool isBackgroundMusicPlaying() const;
+    const std::string& currentMusic() const { return currentMusic_; }
+    void preloadEffect(const std::string& name);
+    void playEffect(const std::string& name);
+    void stopAllEffects();
+    void end();
+
+    // Every request since the last clear, whatever the back end (tests read it).
+    const std::vector<SoundEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+
+private:
+    std::unique_ptr<SoundBackend> backend_;
+    bool audible_ = false;
+    bool musicPlaying_ = false;
+    bool musicPaused_ = false;
+    std::string currentMusic_;
+    std::vector<SoundEvent> events_;
+};
+
+}  // namespace mc

@@ -1,0 +1,44 @@
+#pragma once
+// The key-value settings store: integers by key, on SQLite, every set written at once.
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace mc {
+
+class UserDefault {
+public:
+    static UserDefault& instance();
+
+    // Opens (or creates) the store at path; ":memory:" keeps it in memory. A file that cannot be
+    // opened or is damaged is moved aside as "<path>.damaged-<time>" and a fresh store is started;
+    // if even that fails the store lives in memory. Never fails the game.
+    void open(const std::string& path);
+    void close();
+    const std::string& path() const { return path_; }
+
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    void setIntegerForKey(const char* key, int value);
+    bool hasKey(const char* key);
+    // Every set is already durable; kept for callers that flush after a group of sets.
+    void flush() {}
+
+    // $XDG_DATA_HOME/marblechain/progress.db, else ~/.local/share/marblechain/progress.db.
+    static std::string defaultPath();
+
+    ~UserDefault();
+
+private:
+    UserDefault() = default;
+    bool openAt(const std::string& path);
+    void ensureOpen();
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* set_ = nullptr;
+    std::string path_;
+};
+
+}  // namespace mc
