@@ -4,8 +4,9 @@ import os
 
 import cairo
 
-ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
-ASSETS = os.path.normpath(ASSETS)
+# MC_ASSETS_OUT redirects every generator (the determinism check writes into a scratch folder).
+ASSETS = os.environ.get("MC_ASSETS_OUT") or os.path.normpath(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 
 
 def canvas(w, h):
