@@ -11,6 +11,7 @@ namespace mc {
 
 class Action;
 class Renderer;
+class SpriteFrame;
 
 // What a parent hands to its children while drawing.
 struct DrawContext {
@@ -128,6 +129,10 @@ public:
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     int numberOfRunningActions() const;
+
+    // --- frame animation: Animate shows its frames through these (sprites override them)
+    virtual void setDisplayFrameForAnimation(SpriteFrame*) {}
+    virtual SpriteFrame* getDisplayFrameForAnimation() const { return nullptr; }
 
     // --- drawing
     virtual void visit(const DrawContext& parent);
