@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core fonts-comfortaa fonts-quicksand
-  python3 python3-cairo python3-numpy lame
+  python3 python3-cairo python3-numpy python3-pil lame
 )
 
 missing=()
