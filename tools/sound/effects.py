@@ -34,11 +34,11 @@ def boom(rng, dur, f0=90.0, f1=38.0, noise_amt=0.6, tau=0.35):
     thump = sine(glide(f0, f1, n), n) * perc(n, 0.003, tau * 0.7)
     rumble = noise(n, rng, 30.0, 900.0) * perc(n, 0.004, tau)
     crack = noise(n, rng, 1500.0, 9000.0) * perc(n, 0.001, 0.03)
-    return thump + noise_amt * rumble + 0.35 * crack
+    return fade(thump + noise_amt * rumble + 0.35 * crack, 0.0, min(0.1, 0.3 * dur))
 
 
 def room(rng, x, mix=0.15, decay=0.45):
-    return reverb(x, reverb_ir(decay, rng, decay=decay), mix)
+    return reverb(fade(x, 0.0, 0.01), reverb_ir(decay, rng, decay=decay), mix)
 
 
 def tick(rng, f=1900.0, dur=0.06, body=0.5):

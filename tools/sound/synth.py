@@ -58,7 +58,8 @@ def adsr(n, a, d, s, r):
 def fade(x, fin=0.002, fout=0.01):
     """Short raised-cosine fades so no sound starts or ends with a click."""
     y = x.copy()
-    ni, no = min(len(y), samples(fin)), min(len(y), samples(fout))
+    ni = min(len(y), int(round(fin * SR)))
+    no = min(len(y), int(round(fout * SR)))
     if ni > 1:
         y[:ni] *= 0.5 - 0.5 * np.cos(np.linspace(0.0, np.pi, ni))
     if no > 1:
@@ -74,7 +75,8 @@ def partials(f0, n, spec, decay_scale=1.0, attack=0.002):
         if np.ndim(f) == 0 and f >= SR * 0.45:
             continue
         out += amp * sine(f, n) * perc(n, attack, dec * decay_scale)
-    return out
+    # a tone cut off before it has died away would click
+    return fade(out, 0.0, min(0.04, 0.25 * n / SR))
 
 
 def fm(fc, ratio, index, n):
@@ -162,7 +164,10 @@ def place(buf, x, t, gain=1.0, wrap=False):
     if i >= len(buf) or len(x) == 0:
         return buf
     end = min(len(buf), i + len(x))
-    buf[i:end] += gain * x[:end - i]
+    seg = x[:end - i]
+    if not np.isclose(seg[-1], 0.0, atol=1e-4):
+        seg = fade(seg, 0.0, min(0.005, 0.2 * len(seg) / SR))  # a cut-off tail would click
+    buf[i:end] += gain * seg
     return buf
 
 
