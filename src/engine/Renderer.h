@@ -2,6 +2,7 @@
 // The drawing back end seen by the scene graph. Nodes turn themselves into textured quads in
 // design points (origin bottom left, 800 x 480); a back end maps them to its pixels.
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Types.h"
@@ -23,7 +24,8 @@ struct Quad {
 
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    // Textures that still hold a handle of this back end lose it (the device goes with it).
+    virtual ~Renderer();
 
     // True for the back end that draws nothing (headless runs, most tests).
     virtual bool isNull() const = 0;
@@ -45,7 +47,8 @@ public:
     virtual void popTarget() = 0;
     virtual void clearTarget(const Color4F& color) = 0;
 
-    // Texture storage owned by the back end; the handle is opaque to everyone else.
+    // Texture storage owned by the back end; the handle is opaque to everyone else. The pixels
+    // come premultiplied by alpha (Texture2D.h explains the convention).
     virtual void* createTexture(const uint8_t* rgba, int width, int height) = 0;
     virtual void* createTargetTexture(int width, int height) = 0;
     virtual void destroyTexture(void* handle) = 0;
@@ -55,6 +58,13 @@ public:
 
     // Quads submitted since beginFrame (for tests and benchmarks).
     virtual int quadCount() const = 0;
+
+    // Bookkeeping of Texture2D::handleFor: which textures hold a handle of this back end.
+    void adoptTexture(Texture2D* t) { textures_.insert(t); }
+    void forgetTexture(Texture2D* t) { textures_.erase(t); }
+
+private:
+    std::unordered_set<Texture2D*> textures_;
 };
 
 }  // namespace mc

@@ -1,0 +1,310 @@
+#include "engine/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "engine/Texture2D.h"
+
+namespace mc {
+
+namespace {
+
+SDL_BlendFactor sdlFactor(int f, bool* ok) {
+    switch (f) {
+    case BF_ZERO: return SDL_BLENDFACTOR_ZERO;
+    case BF_ONE: return SDL_BLENDFACTOR_ONE;
+    case BF_SRC_COLOR: return SDL_BLENDFACTOR_SRC_COLOR;
+    case BF_ONE_MINUS_SRC_COLOR: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BF_SRC_ALPHA: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BF_ONE_MINUS_SRC_ALPHA: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BF_DST_ALPHA: return SDL_BLENDFACTOR_DST_ALPHA;
+    case BF_ONE_MINUS_DST_ALPHA: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case BF_DST_COLOR: return SDL_BLENDFACTOR_DST_COLOR;
+    case BF_ONE_MINUS_DST_COLOR: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    default: *ok = false; return SDL_BLENDFACTOR_ONE;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, int h, Uint32 flags) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "mc: no SDL video: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!r->window_) {
+        std::fprintf(stderr, "mc: no window: %s\n", SDL_GetError());
+        return nullptr;  // the destructor quits the video subsystem
+    }
+    // The OpenGL renderer serves every custom blend mode we use; take another one if it fails.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!asked) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    r->renderer_ = SDL_CreateRenderer(r->window_, -1, rflags);
+    if (!r->renderer_ && !asked) {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!r->renderer_) {
+        std::fprintf(stderr, "mc: no SDL renderer: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    int ow = w, oh = h;
+    SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
+    r->levels_.push_back(Level{nullptr, ow, oh, false, {0, 0, 0, 0}});
+    r->vertices_.reserve(4 * 1024);
+    r->indices_.reserve(6 * 1024);
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& title, int width, int height,
+                                                         bool resizable) {
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
+    return open(title, width, height, flags);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return open("offscreen", width, height, SDL_WINDOW_HIDDEN);
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures die with the SDL renderer; the base class tells their Texture2D owners.
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlRenderer::driverName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return std::string();
+    return info.name ? info.name : "";
+}
+
+Vec2 SdlRenderer::windowToDesign(float x, float y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return Vec2();
+    return Vec2(x * design_.width / float(w), design_.height - y * design_.height / float(h));
+}
+
+SDL_BlendMode SdlRenderer::blendModeFor(const BlendFunc& blend) {
+    auto key = std::make_pair(blend.src, blend.dst);
+    auto it = blendModes_.find(key);
+    if (it != blendModes_.end()) return it->second;
+    bool ok = true;
+    int src = blend.src == BF_SRC_ALPHA ? int(BF_ONE) : blend.src;
+    SDL_BlendFactor s = sdlFactor(src, &ok), d = sdlFactor(blend.dst, &ok);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (ok) {
+        mode = SDL_ComposeCustomBlendMode(s, d, SDL_BLENDOPERATION_ADD, s, d, SDL_BLENDOPERATION_ADD);
+        // Ask the renderer whether it can draw the mode at all.
+        if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) ok = false;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "mc: blend (%d, %d) unsupported by the renderer; using alpha blending\n", blend.src,
+                     blend.dst);
+        mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+    blendModes_[key] = mode;
+    return mode;
+}
+
+void SdlRenderer::bindLevel(const Level& l) {
+    SDL_SetRenderTarget(renderer_, l.texture);
+    SDL_RenderSetClipRect(renderer_, l.clipped ? &l.clip : nullptr);
+}
+
+void SdlRenderer::mapPoint(float x, float y, float& px, float& py) const {
+    const Level& l = levels_.back();
+    if (l.texture) {
+        px = x;
+        py = float(l.height) - y;
+    } else {
+        px = x * float(l.width) / design_.width;
+        py = float(l.height) - y * float(l.height) / design_.height;
+    }
+}
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    flush();
+    levels_.resize(1);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    levels_[0] = Level{nullptr, w, h, false, {0, 0, 0, 0}};
+    bindLevel(levels_[0]);
+    unsigned a = clearColor.a;
+    SDL_SetRenderDrawColor(renderer_, Uint8(clearColor.r * a / 255), Uint8(clearColor.g * a / 255),
+                           Uint8(clearColor.b * a / 255), Uint8(a));
+    SDL_RenderClear(renderer_);
+    quads_ = 0;
+    batches_ = 0;
+    inFrame_ = true;
+}
+
+void SdlRenderer::submit(const Quad& quad, Texture2D* texture, const BlendFunc& blend) {
+    SDL_Texture* tex = texture ? static_cast<SDL_Texture*>(texture->handleFor(this)) : nullptr;
+    if (texture && !tex) return;  // a picture the device refused draws nothing
+    SDL_BlendMode mode = blendModeFor(blend);
+    if (!vertices_.empty() && (tex != batchTexture_ || mode != batchBlend_)) flush();
+    batchTexture_ = tex;
+    batchBlend_ = mode;
+    int base = int(vertices_.size());
+    for (const Vertex& v : quad.v) {
+        SDL_Vertex sv;
+        mapPoint(v.x, v.y, sv.position.x, sv.position.y);
+        unsigned a = v.color.a;
+        sv.color = SDL_Color{Uint8(v.color.r * a / 255), Uint8(v.color.g * a / 255), Uint8(v.color.b * a / 255),
+                             Uint8(a)};
+        sv.tex_coord = SDL_FPoint{v.u, v.v};
+        vertices_.push_back(sv);
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : idx) indices_.push_back(base + i);
+    ++quads_;
+}
+
+void SdlRenderer::flush() {
+    if (vertices_.empty()) return;
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+    ++batches_;
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    while (levels_.size() > 1) popTarget();
+    if (keepLast_) {
+        lastFrame_.clear();
+        readPixels(lastFrame_, lastW_, lastH_);
+    }
+    inFrame_ = false;
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::setClip(const Rect* rect) {
+    flush();
+    Level& l = levels_.back();
+    l.clipped = rect != nullptr;
+    if (rect) {
+        float x0, y0, x1, y1;
+        mapPoint(rect->minX(), rect->maxY(), x0, y0);  // top-left in pixels
+        mapPoint(rect->maxX(), rect->minY(), x1, y1);
+        l.clip = SDL_Rect{int(x0 + 0.5f), int(y0 + 0.5f), int(x1 - x0 + 0.5f), int(y1 - y0 + 0.5f)};
+        if (l.clip.w < 0) l.clip.w = 0;
+        if (l.clip.h < 0) l.clip.h = 0;
+    }
+    SDL_RenderSetClipRect(renderer_, l.clipped ? &l.clip : nullptr);
+}
+
+void SdlRenderer::pushTarget(Texture2D* target) {
+    SDL_Texture* tex = target ? static_cast<SDL_Texture*>(target->handleFor(this)) : nullptr;
+    flush();
+    Level l;
+    l.texture = tex;
+    l.width = target ? target->getPixelsWide() : levels_.back().width;
+    l.height = target ? target->getPixelsHigh() : levels_.back().height;
+    if (!tex) l = levels_.back();  // no target to bind: draw where we were
+    levels_.push_back(l);
+    bindLevel(l);
+}
+
+void SdlRenderer::popTarget() {
+    if (levels_.size() <= 1) return;
+    flush();
+    levels_.pop_back();
+    bindLevel(levels_.back());
+}
+
+void SdlRenderer::clearTarget(const Color4F& c) {
+    flush();
+    auto k = [](float v) { return v < 0.f ? 0.f : v > 1.f ? 1.f : v; };
+    float a = k(c.a);
+    SDL_SetRenderDrawColor(renderer_, Uint8(k(c.r) * a * 255.f + 0.5f), Uint8(k(c.g) * a * 255.f + 0.5f),
+                           Uint8(k(c.b) * a * 255.f + 0.5f), Uint8(a * 255.f + 0.5f));
+    SDL_RenderClear(renderer_);
+}
+
+void* SdlRenderer::createTexture(const uint8_t* rgba, int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        std::fprintf(stderr, "mc: texture %dx%d refused: %s\n", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void* SdlRenderer::createTargetTexture(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) {
+        std::fprintf(stderr, "mc: render target %dx%d refused: %s\n", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    // A new canvas starts transparent.
+    flush();
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    bindLevel(levels_.back());
+    return t;
+}
+
+void SdlRenderer::destroyTexture(void* handle) {
+    auto* t = static_cast<SDL_Texture*>(handle);
+    if (!t) return;
+    if (t == batchTexture_) flush();
+    if (t == batchTexture_) batchTexture_ = nullptr;
+    for (size_t i = 1; i < levels_.size(); ++i)
+        if (levels_[i].texture == t) levels_[i].texture = nullptr;
+    SDL_DestroyTexture(t);
+}
+
+bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    flush();
+    const Level& l = levels_.back();
+    if (!inFrame_ && !l.texture && !lastFrame_.empty()) {
+        rgba = lastFrame_;
+        width = lastW_;
+        height = lastH_;
+        return true;
+    }
+    width = l.width;
+    height = l.height;
+    rgba.assign(size_t(width) * height * 4, 0);
+    // Reading ignores the clip, so lift it for the read.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
+    SDL_RenderSetClipRect(renderer_, l.clipped ? &l.clip : nullptr);
+    return rc == 0;
+}
+
+bool SdlRenderer::writePng(const std::string& path) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!readPixels(px, w, h) || w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) std::fprintf(stderr, "mc: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    return ok;
+}
+
+}  // namespace mc

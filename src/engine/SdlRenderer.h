@@ -1,0 +1,92 @@
+#pragma once
+// The SDL back end: a window (or a hidden one under SDL_VIDEODRIVER=offscreen) drawn with
+// SDL_RenderGeometry. Design points are stretched to the window (exact fit, y up); inside a
+// render target one point is one pixel.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/Renderer.h"
+
+namespace mc {
+
+class SdlRenderer : public Renderer {
+public:
+    // Null (reason on stderr) when SDL cannot give a window and a renderer.
+    static std::unique_ptr<SdlRenderer> createWindowed(const std::string& title, int width, int height,
+                                                       bool resizable);
+    // A hidden window of that many pixels; uses the offscreen video driver unless SDL video
+    // already runs.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // Name of the SDL render driver in use ("opengl", ...).
+    std::string driverName() const;
+    void setDesignSize(const Size& s) { design_ = s; }
+    const Size& getDesignSize() const { return design_; }
+    // Window coordinates (SDL events) to design points through the same stretch.
+    Vec2 windowToDesign(float x, float y) const;
+    // Keep a copy of each finished frame for readPixels/writePng after endFrame (costs a read).
+    void setKeepLastFrame(bool v) { keepLast_ = v; }
+    // Screenshot of the bound target, or the frame being drawn, or the kept last frame.
+    bool writePng(const std::string& path);
+
+    bool isNull() const override { return false; }
+    void beginFrame(const Color4B& clearColor) override;
+    void submit(const Quad& quad, Texture2D* texture, const BlendFunc& blend) override;
+    void flush() override;
+    void endFrame() override;
+    void setClip(const Rect* rect) override;
+    void pushTarget(Texture2D* target) override;
+    void popTarget() override;
+    void clearTarget(const Color4F& color) override;
+    void* createTexture(const uint8_t* rgba, int width, int height) override;
+    void* createTargetTexture(int width, int height) override;
+    void destroyTexture(void* handle) override;
+    // RGBA, top row first, premultiplied as drawn.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    int quadCount() const override { return quads_; }
+    // Batches sent to SDL since beginFrame.
+    int batchCount() const { return batches_; }
+
+    // The SDL mode serving a blend (BF_SRC_ALPHA as a source is BF_ONE: colours are
+    // premultiplied); a mode SDL refuses falls back to premultiplied alpha blending.
+    SDL_BlendMode blendModeFor(const BlendFunc& blend);
+
+private:
+    struct Level {
+        SDL_Texture* texture = nullptr;  // null: the window
+        int width = 0, height = 0;       // pixels
+        bool clipped = false;
+        SDL_Rect clip{0, 0, 0, 0};
+    };
+
+    SdlRenderer() = default;
+    static std::unique_ptr<SdlRenderer> open(const std::string& title, int w, int h, Uint32 flags);
+    void bindLevel(const Level& l);
+    void mapPoint(float x, float y, float& px, float& py) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Size design_ = Size(800.f, 480.f);
+    std::vector<Level> levels_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    std::map<std::pair<int, int>, SDL_BlendMode> blendModes_;
+    int quads_ = 0;
+    int batches_ = 0;
+    bool inFrame_ = false;
+    bool keepLast_ = false;
+    std::vector<uint8_t> lastFrame_;
+    int lastW_ = 0, lastH_ = 0;
+};
+
+}  // namespace mc

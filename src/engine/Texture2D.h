@@ -1,0 +1,64 @@
+#pragma once
+// A picture in straight-alpha RGBA kept on the CPU, with a back-end copy made on first use.
+//
+// Alpha convention of the whole engine: the back end receives textures and vertex colours
+// premultiplied by alpha, so the sprite default blend is {BF_ONE, BF_ONE_MINUS_SRC_ALPHA} and a
+// source factor of BF_SRC_ALPHA (particle plists use 770) is served as BF_ONE, which gives the
+// same colours as straight-alpha blending. pixels() stays straight so masks can be tested.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+
+namespace mc {
+
+class Renderer;
+
+class Texture2D : public Ref {
+public:
+    // Decodes PNG or JPEG bytes; null when they are not a picture.
+    static Texture2D* createWithImageData(const std::string& bytes);
+    // Straight RGBA, top row first; null when the size does not match.
+    static Texture2D* createWithPixels(std::vector<uint8_t> rgba, int width, int height);
+    // A render target (RenderTexture): no CPU pixels, its back-end copy is drawable into.
+    static Texture2D* createTarget(int width, int height);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // One design point per pixel.
+    Size getContentSize() const { return Size(float(width_), float(height_)); }
+    bool isRenderTarget() const { return target_; }
+    // Straight RGBA, top row first (empty for a render target).
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // The pixel at (x, y) counted from the top-left; transparent outside the picture.
+    Color4B pixelAt(int x, int y) const;
+    // Replaces the picture (font labels re-render on every new text); the back-end copy is redone.
+    void setPixels(std::vector<uint8_t> rgba, int width, int height);
+
+    // The back end's handle, made on first use (and again after a change of back end); null
+    // when the back end keeps no textures.
+    void* handleFor(Renderer* renderer);
+    // Called by a back end that goes away: its handles are gone with it.
+    void dropHandle() { handle_ = nullptr; owner_ = nullptr; }
+    Renderer* owner() const { return owner_; }
+
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& n) { name_ = n; }
+
+private:
+    Texture2D() = default;
+    void releaseHandle();
+
+    int width_ = 0;
+    int height_ = 0;
+    bool target_ = false;
+    std::vector<uint8_t> pixels_;
+    std::string name_;
+    void* handle_ = nullptr;
+    Renderer* owner_ = nullptr;
+};
+
+}  // namespace mc

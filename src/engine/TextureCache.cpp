@@ -1,0 +1,88 @@
+#include "engine/TextureCache.h"
+
+#include <cstdio>
+
+#include "engine/FileUtils.h"
+
+namespace mc {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::~TextureCache() { removeAll(); }
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    std::string bytes;
+    if (name.empty() || !FileUtils::instance().getFileData(name, bytes)) {
+        logMissingOnce("missing picture", name);
+        return nullptr;
+    }
+    Texture2D* t = Texture2D::createWithImageData(bytes);
+    if (!t) {
+        logMissingOnce("unreadable picture", name);
+        return nullptr;
+    }
+    t->setName(name);
+    t->retain();
+    textures_[name] = t;
+    return t;
+}
+
+void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
+    if (!texture) return;
+    texture->retain();
+    removeTextureForKey(name);
+    texture->setName(name);
+    textures_[name] = texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second == texture) {
+            textures_.erase(it);
+            texture->release();
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) return;
+    Texture2D* t = it->second;
+    textures_.erase(it);
+    t->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAll() {
+    auto all = std::move(textures_);
+    textures_.clear();
+    for (auto& kv : all) kv.second->release();
+}
+
+void TextureCache::logMissingOnce(const std::string& what, const std::string& name) {
+    if (!logged_.insert(what + ":" + name).second) return;
+    std::fprintf(stderr, "mc: %s \"%s\"\n", what.c_str(), name.c_str());
+}
+
+}  // namespace mc

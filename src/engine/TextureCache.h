@@ -1,0 +1,40 @@
+#pragma once
+// Pictures by resource name, each loaded once through FileUtils.
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Texture2D.h"
+
+namespace mc {
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    // The cached picture, loading it on first use; null when it is missing or unreadable (logged
+    // to stderr once per name).
+    Texture2D* addImage(const std::string& name);
+    // Registers a picture made in code under a name (retained); replaces an older one.
+    void addTexture(const std::string& name, Texture2D* texture);
+    Texture2D* textureForKey(const std::string& name) const;
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& name);
+    // Drops the pictures nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeAll();
+    size_t count() const { return textures_.size(); }
+
+    // Logs "what: name" to stderr the first time a name fails (shared by sprites and frames).
+    void logMissingOnce(const std::string& what, const std::string& name);
+
+private:
+    TextureCache() = default;
+    ~TextureCache();
+
+    std::map<std::string, Texture2D*> textures_;
+    std::set<std::string> logged_;
+};
+
+}  // namespace mc
