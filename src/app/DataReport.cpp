@@ -1,0 +1,51 @@
+#include "app/DataReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/CConfigFileMgr.h"
+
+std::string BuildDataReport() {
+    CConfigFileMgr& data = CConfigFileMgr::instance();
+    const int loaded = data.LoadConfigFiles();
+    const ShopInfoDes& shop = data.GetShopInfo();
+    // An award table counts its entries: the player's awards plus the lists of others.
+    auto awardCount = [](const GameAwardDes& a) { return a.playerGet.size() + a.others.size(); };
+
+    nlohmann::ordered_json tables;
+    tables["scenes"] = data.GetSceneInfo(0).size();
+    tables["dailyBossScenes"] = data.GetSceneInfo(1).size();
+    tables["guns"] = data.GetGunDesInfo().size();
+    tables["balls"] = data.GetBallDesInfo().size();
+    tables["skills"] = data.GetSkillInfo().size();
+    tables["bosses"] = data.GetBossInfo().size();
+    tables["mapElements"] = data.GetSelectStageInfo().size();
+    tables["mapPositions"] = data.GetSelectStagePoses().size();
+    tables["shopProps"] = shop.props.size();
+    tables["shopGuns"] = shop.guns.size();
+    tables["diamondToCoin"] = shop.diamondToCoin.size();
+    tables["mallPrices"] = shop.mallPrices.size();
+    tables["languages"] = data.GetLanguages().size();
+    tables["specialItems"] = data.GetSpecialItemInfo().size();
+    tables["normalItems"] = data.GetNormalItemInfo().size();
+    tables["stageAwards"] = awardCount(data.GetGameAwardDes(0));
+    tables["dailyBossAwards"] = awardCount(data.GetGameAwardDes(1));
+    tables["dailyAwards"] = data.GetDailyAwardsInfo().size();
+    tables["specialStageShows"] = data.GetSpecialStageShowInfo().size();
+    tables["bossSkills"] = data.GetSpecialBossSkills().size();
+    tables["dailyTasks"] = data.GetDailyTaskInfo().size();
+    tables["achievements"] = data.GetAchievementInfo().size();
+
+    nlohmann::ordered_json survival;
+    survival["maxSpeed"] = data.survivalMaxSpeed;
+    survival["addSpeed"] = data.survivalAddSpeed;
+    survival["minContinusBall"] = data.survivalMinContinusBall;
+    survival["maxContinusBall"] = data.survivalMaxContinusBall;
+    survival["addBall"] = data.survivalAddBall;
+    survival["ballSize"] = data.survivalBallSize;
+
+    nlohmann::ordered_json report;
+    report["loaded"] = loaded;
+    report["tables"] = tables;
+    report["survival"] = survival;
+    return report.dump();
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Everything the game knows about the player, with its rules. Every change that must outlive
+// the run is written to the settings store at once (through CUserDataMgr), so nothing is
+// saved at exit or in the background.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// Progress of one daily task.
+struct DailyTaskState {
+    int progress = 0;
+    int awarded = 0;
+};
+
+class CGameStatusMgr {
+public:
+    static const int kStageCount = 108;
+    static const int kStagesPerBigStage = 18;
+    static const int kBigStageCount = 6;
+    static const int kDailyTaskCount = 30;
+
+    static CGameStatusMgr& instance();
+
+    // Back to the state of a new status object (a new run; tests).
+    void Reset();
+
+    // ---- plain accessors ----
+    int getStage() const { return currentStage; }
+    int GetReachStage() const { return reachStage; }
+    int GetBestScore(int stage) const;
+    int GetStar(int stage) const;
+    void setBestScore(int stage, int score);  // loading only
+    void setStar(int stage, int stars);       // loading only
+    void setMusicStatus(int v) { musicStatus = v; }
+    void setSoundStatus(int v) { soundStatus = v; }
+    int GetMusicStatus() const { return musicStatus; }
+    int GetSoundStatus() const { return soundStatus; }
+    int GetSignInStatus() const { return signInStatus; }
+    int GetCoinNum() const;
+    int GetDiamondNum() const { return diamonds; }
+    int GetCurGunID() const { return currentGun; }
+    int GetStageGuideInfo(int stage) const;
+    int GetCurHealth() const { return curHealth; }
+    int GetMaxHealth() const { return maxHealth; }
+    int GetLastRecoverTime() const { return lastRecoverTime; }
+    // Seconds for one health point: 300 with the health upgrade (maxHealth 20), else 600.
+    int GetHealthRecoverInterval() const { return maxHealth == 20 ? 300 : 600; }
+    int GetBigStageUnlockStatus(int bigStage) const;
+    int GetGunLevel(int id) const;
+    int GetNormalItemNum(int id) const;
+    int GetSpecialItemNum(int id) const;
+    int GetTotalStars() const;
+    int GetBigStageStarNum(int bigStage) const;
+    void SetGunLevel(int id, int level);  // loading only
+    const std::vector<int>& GetOwnedGuns() const { return ownedGuns; }
+    const std::vector<int>& GetChooseSpecialItems() const { return chosenSpecialItems; }
+    const std::map<int, DailyTaskState>& GetDailyTaskProgress() const { return dailyTaskProgress; }
+    int GetDailyTaskGroup() const { return dailyTaskGroup; }
+    int GetDailyTaskTime() const { return dailyTaskTime; }
+    int GetSurvivalBestScore() const { return survivalBestScore; }
+    int GetBoughtBestAward() const { return boughtBestAward; }
+    int GetStagePassTimes() const { return stagePassTimes; }
+    int GetItemUseTimes() const { return itemUseTimes; }
+    int GetSpecialItemUseTimes() const { return specialItemUseTimes; }
+    int GetBestAwardLeftTime() const { return bestAwardLeftTime; }
+
+    // ---- operations with rules; each saves what it changes ----
+    void setStage(int stage);
+    int addStage();
+    void UpdateBestScore(int stage, int score);
+    void UpdateStar(int stage, int stars);
+    void SetSignInStatus(int v);
+    void SynAllDataTogoogle();
+    void AddCoin(int n);
+    void AddDiamand(int n);
+    int CheckHaveSomeGun(int id) const;
+    int GetSillLevel(int id, int flag = 0) const;
+    void UpdateNormalItemNum(int id, int n);
+    void UpdateSpecialItemNum(int id, int n);
+    void SetChooseSpecialItem(int id, bool on);
+    void UpdateSpecialItemNum();
+    void SetStageBeGuided(int stage);
+    void SetBigStageUnlock(int bigStage);
+    void ChangeHealth(int d);
+    void AddHealth();
+    void ChangeMaxHealth(int m);
+    void SaveLastRecoverTime(int t);
+    void UpdateHealthTimes();
+    void AddStagePassTimes();
+    void AddItemUseTimes(int n);
+    void AddSpecialItemUseTimes(int n);
+    void SendEvent(int type, int amount, int extra);
+    void ClearDailyTask();
+    void SaveLastSaveDailyTask(int t);
+    void SaveLastedIndex(int group);
+    void GetStagePassGift();
+    void GetGoodPlayGift();
+
+    // "ItemLevel.xml" at start: in memory only, like the file itself.
+    void OverrideSkillLevel(int id, int level);
+    void OverrideCurrentGun(int id);
+
+    // Markers the screens set and clear; never stored.
+    int currentScreen = 0;         // 0 main menu, 1 stage map, 3 stage, 4 game-over screen
+    uint8_t pendingUnlockFlag = 0;  // set by the victory overlay, cleared by the stage map
+    uint8_t firstPlayFlag = 1;      // cleared by the stage set-up
+
+    // A stage number brought into 1..108 (stored values are used as they are elsewhere).
+    static int ClampStage(int stage);
+
+private:
+    friend class CUserDataMgr;
+    CGameStatusMgr() = default;
+
+    static bool ValidStage(int stage) { return stage >= 1 && stage <= kStageCount; }
+    static int Now();
+    void SetCoinAmount(int amount);
+
+    int signInStatus = 0;
+    int currentStage = 1;
+    int reachStage = 1;
+    int stars[kStageCount + 1] = {};
+    int bestScores[kStageCount + 1] = {};
+    int survivalBestScore = 0;
+    int musicStatus = 0;
+    int soundStatus = 0;
+    // Coins are held as amount + kCoinOffset so a memory search for the shown amount finds
+    // nothing; the largest amount is INT_MAX - kCoinOffset, so the field never overflows.
+    static const int kCoinOffset = 0x2A5F;
+    int coins = kCoinOffset;
+    int diamonds = 0;
+    int currentGun = 0;
+    std::vector<int> ownedGuns;
+    std::map<int, int> gunLevels;
+    std::map<int, int> skillLevels;
+    std::map<int, int> specialItemCounts;
+    std::map<int, int> normalItemCounts;
+    std::vector<int> chosenSpecialItems;
+    int stageGuided[kStageCount + 1] = {};
+    int bigStageUnlocked[kBigStageCount + 1] = {};
+    int maxHealth = 0;
+    int curHealth = 0;
+    int lastRecoverTime = 0;
+    int boughtBestAward = 0;
+    int stagePassTimes = 0;
+    int dailyTaskTime = 0;
+    int dailyTaskGroup = 0;
+    int itemUseTimes = 0;
+    int specialItemUseTimes = 0;
+    int bestAwardLeftTime = 0;
+    std::map<int, DailyTaskState> dailyTaskProgress;
+};
