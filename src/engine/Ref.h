@@ -1,6 +1,7 @@
 #pragma once
 // Intrusive reference counting. create() factories return autoreleased objects; the pool
 // drained at the end of every frame releases them, so an object nobody retained dies then.
+#include <cstddef>
 #include <vector>
 
 namespace mc {
@@ -28,7 +29,7 @@ public:
     // Releases every pooled object once; objects autoreleased during the drain wait for the next one.
     void drain();
     bool contains(const Ref* obj) const;
-    size_t size() const { return objects_.size(); }
+    std::size_t size() const { return objects_.size(); }
 
 private:
     std::vector<Ref*> objects_;
