@@ -19,9 +19,10 @@ COINS, SPECIAL, NORMAL = 1, 2, 3
 # Pictures the task lists show (written by the art generators).
 ICON_COIN = "ui_Choose_Item_coin.png"
 ICON_STAR = "Star.png"
-ICON_ITEM = {3: "FuctionBall_Icon.png", 6: "Back_Icon.png", 7: "FireBall_Icon.png", 9: "Bomb_Icon.png"}
-ICON_CHEST = "FuctionBall_Icon.png"
-ICON_REVIVE = "Star.png"
+ICON_ITEM = {3: "level_shop_MallItemRainbow.png", 6: "level_shop_MallItemReversal.png",
+             7: "level_shop_MallItemLaser.png", 9: "level_shop_MallItemMeteorolite.png"}
+ICON_CHEST = "TaskCompleted.png"
+ICON_REVIVE = "ui_Realive_Btn_1.png"
 
 # Event types counted by the daily tasks
 EV_MALL_BUY, EV_ITEM_USED, EV_SPECIAL_USED, EV_STAGE_STARS, EV_REVIVE, EV_COINS_SPENT, EV_CHEST = \
