@@ -1,0 +1,141 @@
+"""Loading screen, main menu (four parallax layers, logo, buttons) and the start curtains."""
+import math
+import random
+
+import cairo
+
+from common import FONT_TEXT, FONT_TITLE, canvas
+from screen_island import draw_island
+from screen_kit import (BALL_COLOURS, BLUE, GREEN, OUTLINE, TEAL, WHITE, button, cloud_blob, draw_ball,
+                        draw_words, icon_bubble, icon_note, icon_play, icon_speaker, rgb, save, save_jpeg,
+                        slashed, sky, sun_glow, vgrad)
+
+
+def draw_logo(ctx, cx, cy, size=78):
+    """"Marble Chain" in two lines with a chain of marbles under it; (cx, cy) is the centre."""
+    fill = ((1.0, 0.93, 0.45), (1.0, 0.55, 0.1))
+    ctx.save()
+    draw_words(ctx, ["Marble"], cx, cy - size * 1.05, size, FONT_TITLE, fill, OUTLINE, size)
+    draw_words(ctx, ["Chain"], cx + size * 0.2, cy - size * 0.12, size * 0.92, FONT_TITLE,
+               ((0.75, 1.0, 1.0), (0.2, 0.6, 0.95)), OUTLINE, size)
+    ctx.restore()
+    r = size * 0.15
+    for i in range(9):
+        x = cx - size * 2.2 + i * r * 2.05
+        y = cy + size * 0.95 + math.sin(i * 0.7) * r * 0.6
+        draw_ball(ctx, x, y, r, BALL_COLOURS[i % 8])
+
+
+def logo():
+    surf, ctx = canvas(470, 190)
+    draw_logo(ctx, 235, 92, 72)
+    save(surf, "logo.png")
+
+
+def _cloud_field(ctx, w, h, rnd, count, y0, y1, size, alpha=1.0, shade=(0.80, 0.86, 0.96)):
+    for _ in range(count):
+        cw = rnd.uniform(size * 0.7, size * 1.4)
+        cloud_blob(ctx, rnd.uniform(-40, w + 40), rnd.uniform(y0, y1), cw, cw * 0.42, rnd, alpha=alpha,
+                   shade=shade)
+
+
+def loading_screen():
+    rnd = random.Random(7)
+    surf, ctx = canvas(800, 480)
+    sky(ctx, 800, 480, (0.30, 0.6, 0.95), (0.85, 0.95, 1.0))
+    sun_glow(ctx, 140, 90, 220, 0.7)
+    _cloud_field(ctx, 800, 480, rnd, 8, 60, 300, 180, alpha=0.8)
+    _cloud_field(ctx, 800, 480, rnd, 10, 380, 500, 260)
+    draw_island(ctx, 620, 300, 220, 160, 1, seed=3)
+    draw_island(ctx, 160, 330, 150, 110, 4, seed=5)
+    draw_logo(ctx, 400, 190, 80)
+    draw_words(ctx, ["Loading..."], 400, 392, 30, FONT_TEXT, WHITE, OUTLINE, 30)
+    save(surf, "loading.png")
+
+
+def curtains():
+    """Two halves of one cloud wall; the left curtain rests on the right half of the screen and the
+    right curtain on the left half (they sweep across each other)."""
+    rnd = random.Random(11)
+    full, ctx = canvas(840, 480)
+    ctx.set_source(vgrad(0, 480, (0.93, 0.96, 1.0), (0.72, 0.82, 0.96)))
+    ctx.paint()
+    for _ in range(26):
+        cw = rnd.uniform(160, 300)
+        cloud_blob(ctx, rnd.uniform(0, 840), rnd.uniform(0, 500), cw, cw * 0.45, rnd,
+                   shade=(0.74, 0.82, 0.95))
+    draw_logo(ctx, 420, 230, 64)
+    for name, x0 in (("loading_right.png", 0), ("loading_left.png", 400)):
+        surf, c = canvas(440, 480)
+        c.set_source_surface(full, -x0, 0)
+        c.paint()
+        # soft cloud edge on the leading side
+        g = cairo.LinearGradient(0, 0, 440, 0)
+        if name == "loading_right.png":
+            g.add_color_stop_rgba(0, 0, 0, 0, 0)
+            g.add_color_stop_rgba(0.9, 0, 0, 0, 0)
+            g.add_color_stop_rgba(1, 0, 0, 0, 0.25)
+        else:
+            g.add_color_stop_rgba(0, 0, 0, 0, 0.25)
+            g.add_color_stop_rgba(0.1, 0, 0, 0, 0)
+            g.add_color_stop_rgba(1, 0, 0, 0, 0)
+        c.set_source(g)
+        c.paint()
+        save(surf, name)
+
+
+def menu_layers():
+    rnd = random.Random(21)
+    # Layer 1: the far sky, 854 tall; the view pans from its top (deep blue) to its bottom.
+    surf, ctx = canvas(800, 854)
+    sky(ctx, 800, 854, (0.12, 0.30, 0.70), (0.62, 0.86, 1.0))
+    for _ in range(40):
+        x, y = rnd.uniform(0, 800), rnd.uniform(0, 250)
+        ctx.arc(x, y, rnd.uniform(0.8, 2.0), 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, rnd.uniform(0.3, 0.8))
+        ctx.fill()
+    sun_glow(ctx, 620, 560, 300, 0.55)
+    _cloud_field(ctx, 800, 854, rnd, 10, 620, 860, 200, alpha=0.55)
+    save_jpeg(surf, "MainMenu_Long.jpg")
+    # Layer 2: the menu's own ground (bottom 480) and a near island passed on the way down.
+    surf, ctx = canvas(800, 480)
+    _cloud_field(ctx, 800, 480, rnd, 9, 300, 420, 260, alpha=0.9)
+    draw_island(ctx, 400, 430, 900, 330, 1, seed=9, deco=0.45)
+    _cloud_field(ctx, 800, 480, rnd, 8, 440, 520, 240)
+    save(surf, "ui_mainmenu_bg.png")
+    surf, ctx = canvas(360, 270)
+    draw_island(ctx, 180, 130, 330, 250, 2, seed=13)
+    save(surf, "ui_mainmenu_dao_1.png")
+    # Layer 3: clouds behind and a far island.
+    surf, ctx = canvas(260, 200)
+    draw_island(ctx, 130, 95, 240, 180, 6, seed=17)
+    save(surf, "ui_mainmenu_dao_0.png")
+    surf, ctx = canvas(800, 300)
+    _cloud_field(ctx, 800, 300, rnd, 9, 150, 300, 240, alpha=0.85, shade=(0.78, 0.84, 0.95))
+    save(surf, "ui_mainmenu_yun_hou.png")
+    # Layer 4: front clouds that the camera falls through (a flipped copy sits higher up).
+    surf, ctx = canvas(800, 440)
+    _cloud_field(ctx, 800, 440, rnd, 8, 60, 200, 300, alpha=0.9)
+    _cloud_field(ctx, 800, 440, rnd, 9, 180, 420, 360)
+    save(surf, "ui_mainmenu_yun_qian.png")
+
+
+def menu_buttons():
+    for name, pressed in (("play1.png", False), ("play2.png", True)):
+        save(button(150, 150, GREEN, "circle", pressed=pressed, icon=icon_play, icon_scale=1.2), name)
+    # The "off" button shows the switch as it is (on); the "on" button shows it crossed out.
+    for kind, icon in (("music", icon_note), ("sound", icon_speaker)):
+        for suffix, ic, pressed in (("_2", icon, False), ("_3", icon, True),
+                                    ("_1", slashed(icon), False), ("_4", slashed(icon), True)):
+            save(button(60, 60, TEAL, "circle", pressed=pressed, icon=ic, icon_scale=1.1),
+                 "ui_mainmenu_%s%s.png" % (kind, suffix))
+    save(button(76, 76, BLUE, "circle", icon=icon_bubble), "ui_mainmenu_feedback.png")
+    save(button(76, 76, BLUE, "circle", pressed=True, icon=icon_bubble), "ui_mainmenu_feedback_1.png")
+
+
+def generate():
+    logo()
+    loading_screen()
+    curtains()
+    menu_layers()
+    menu_buttons()
