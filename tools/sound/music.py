@@ -51,11 +51,12 @@ def pad(midis, dur, rng, attack=0.6, release=0.9, bright=5):
     return out * env / max(1, len(midis))
 
 
-def bass(midi, dur, tone=0.35):
+def bass(midi, dur, tone=0.35, attack=0.012):
     n = samples(dur + 0.15)
     f = float(note_hz(midi))
     x = sine(f, n) + tone * sine(2 * f, n) + 0.12 * sine(3 * f, n)
-    env = np.interp(taxis(n), [0.0, 0.008, 0.12, dur, dur + 0.15], [0.0, 1.0, 0.75, 0.6, 0.0])
+    # a low note needs a slower attack than a bright one, or its onset clicks
+    env = np.interp(taxis(n), [0.0, attack, 0.12, dur, dur + 0.15], [0.0, 1.0, 0.75, 0.6, 0.0]) ** 1.5
     return np.tanh(1.3 * x * env) / np.tanh(1.3)
 
 
@@ -181,12 +182,12 @@ def bg_main(rng):
         for beat, m, d in melody[b]:
             lead.add(base + beat, whistle_lead(m, d * 60 / bpm * 0.92, rng), 1.0)
         for beat in (0, 2, 2.5) if b % 2 else (0, 2):
-            drums.add(base + beat, kick(rng), 1.0)
+            drums.add(base + beat, kick(rng), 0.8)
         for beat in (1, 3):
             drums.add(base + beat, clap(rng), 0.45)
         for k in range(8):
             drums.add(base + 0.5 * k, hat(rng, 0.05 if k % 2 else 0.03), 0.22 if k % 2 else 0.12)
-    return render([(lead, 0.22), (arp, 0.22), (padt, 0.16), (basst, 0.32), (drums, 0.4)], rng, 0.18, 1.2)
+    return render([(lead, 0.22), (arp, 0.22), (padt, 0.16), (basst, 0.27), (drums, 0.4)], rng, 0.18, 1.2)
 
 
 def l4_river(rng):
@@ -218,8 +219,8 @@ def l4_river(rng):
             harp.add(base + 0.5 * k + 0.006 * abs(rng.standard_normal()), pluck(m, 1.6, 0.8, 0.9), vel)
         padt.add(base, pad([m + 12 for m in low], 4 * beat_s - 0.1, rng, 1.0, 1.4, 3))
         broot = 41 + ((root - 5) % 12)
-        basst.add(base, bass(broot, 2.2 * beat_s, 0.2), 1.0)
-        basst.add(base + 2.5, bass(broot + 7 if b % 2 else broot, 1.3 * beat_s, 0.2), 0.7)
+        basst.add(base, bass(broot, 2.2 * beat_s, 0.2, 0.03), 1.0)
+        basst.add(base + 2.5, bass(broot + 7 if b % 2 else broot, 1.3 * beat_s, 0.2, 0.03), 0.7)
         for beat, m, d in melody[b]:
             lead.add(base + beat, flute(m - 12, d * beat_s * 0.95, rng), 1.0)
         for k in range(8):
