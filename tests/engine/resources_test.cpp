@@ -8,9 +8,11 @@
 #include "engine/Armature.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelAtlas.h"
+#include "engine/LabelTTF.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Plist.h"
 #include "engine/ProgressTimer.h"
+#include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -384,4 +386,40 @@ TEST_F(Resources, ArmatureReportsMovementEventsOnTheirFrames) {
     EXPECT_EQ(a->getAnimation()->getCurrentMovementID(), "StandBy");
     a->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
     log->release();
+}
+
+TEST_F(Resources, FontLabelsRenderWithoutAWindow) {
+    LabelTTF* l = LabelTTF::create("Hi", "DejaVuSans", 20.f);
+    ASSERT_NE(l, nullptr);
+    Size small = l->getContentSize();
+    EXPECT_GT(small.width, 10.f);
+    EXPECT_GT(small.height, 15.f);
+    const std::vector<uint8_t>& px = l->getTexture()->pixels();
+    int inked = 0;
+    for (size_t i = 3; i < px.size(); i += 4) inked += px[i] > 128;
+    EXPECT_GT(inked, 10);
+    l->setString("Hello there");
+    EXPECT_EQ(l->getString(), "Hello there");
+    EXPECT_GT(l->getContentSize().width, small.width);
+    l->setString("");
+    EXPECT_EQ(l->getString(), "");
+    // A font file that no folder has falls back to the system font; a box keeps its size.
+    LabelTTF* boxed = LabelTTF::create("x", "fonts/none.ttf", 12.f, Size(200, 40), TextAlignment::Center);
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->getContentSize(), Size(200.f, 40.f));
+}
+
+TEST_F(Resources, CanvasWithoutARendererIsHarmless) {
+    RenderTexture* rt = RenderTexture::create(64, 32);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->getContentSize(), Size(64.f, 32.f));
+    ASSERT_NE(rt->getSprite(), nullptr);
+    EXPECT_EQ(rt->getSprite()->getContentSize(), Size(64.f, 32.f));
+    rt->beginWithClear(0.f, 0.f, 0.f, 0.7f);
+    EXPECT_FALSE(rt->isBegun());
+    rt->end();
+    rt->clear(1.f, 1.f, 1.f, 1.f);
+    DrawContext ctx;  // no renderer at all
+    rt->visit(ctx);
+    EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
 }
