@@ -92,11 +92,22 @@ def decoded_samples(path, tmp):
         return w.getnframes()
 
 
+def expected_seconds(name):
+    """A loop lasts exactly its bars; an effect somewhere between a tick and a short jingle."""
+    if name in music.LOOP_SECONDS:
+        return music.LOOP_SECONDS[name], music.LOOP_SECONDS[name]
+    return 0.05, 4.0
+
+
 def self_check(results, tmp):
-    """Every file decodes, at 44.1 kHz mono, to the length that was encoded (within 2 ms)."""
+    """Every file decodes, at 44.1 kHz mono, to the length that was encoded (within 2 ms), and
+    that length is what the sound should last."""
     for name, path, n in results:
         got = decoded_samples(path, tmp)
         assert abs(got - n) <= int(0.002 * SR), "%s: decoded %d samples, encoded %d" % (name, got, n)
+        lo, hi = expected_seconds(name)
+        assert lo - 0.001 <= got / SR <= hi + 0.001, "%s: lasts %.3f s, expected %.2f-%.2f s" % (
+            name, got / SR, lo, hi)
 
 
 def main():

@@ -237,3 +237,5 @@ def l4_river(rng):
 
 
 LOOPS = {"bg_main": bg_main, "L4_River": l4_river}
+# 16 bars of 4 beats: at 120 BPM and at 96 BPM
+LOOP_SECONDS = {"bg_main": 32.0, "L4_River": 40.0}
