@@ -1,0 +1,5 @@
+"""The daily boss stages."""
+
+
+def stages():
+    return []
