@@ -17,6 +17,7 @@ public:
     // Switch to simulated time starting at t (seconds since the epoch).
     void useSimulated(double t);
     bool isSimulated() const { return simulated_; }
+    void useReal() { simulated_ = false; }
     // Called by the director each frame; moves simulated time on, ignored for the real clock.
     void advance(double dt);
 

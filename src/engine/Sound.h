@@ -2,6 +2,7 @@
 // Music and effects. Two back ends: SDL_mixer, and a silent one that records every request.
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace mc {
@@ -52,8 +53,16 @@ public:
     const std::vector<SoundEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 
+    ~SoundService();
+
 private:
+    SoundBackend& backend();
+    // The resolved path of name, or "" (logged once per name) when no search folder has it.
+    std::string resolve(const std::string& name);
+    void record(const char* op, const std::string& name = std::string(), bool flag = false);
+
     std::unique_ptr<SoundBackend> backend_;
+    std::unordered_set<std::string> missing_;
     bool audible_ = false;
     bool musicPlaying_ = false;
     bool musicPaused_ = false;

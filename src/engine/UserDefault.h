@@ -2,6 +2,7 @@
 // The key-value settings store: integers by key, on SQLite, every set written at once.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +19,8 @@ public:
     void open(const std::string& path);
     void close();
     const std::string& path() const { return path_; }
+    // False when the store fell back to memory although a file was asked for.
+    bool isPersistent() const { return persistent_; }
 
     int getIntegerForKey(const char* key, int defaultValue = 0);
     void setIntegerForKey(const char* key, int value);
@@ -34,11 +37,19 @@ private:
     UserDefault() = default;
     bool openAt(const std::string& path);
     void ensureOpen();
+    void moveAside(const std::string& path);
+    // Keeps the game going in memory, carrying over what the current connection holds.
+    void fallBackToMemory(const char* why);
+    void finalizeAll();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     std::string path_;
+    bool opened_ = false;
+    bool persistent_ = false;
+    // Last resort when SQLite cannot even open a memory database.
+    std::unordered_map<std::string, int> plain_;
 };
 
 }  // namespace mc

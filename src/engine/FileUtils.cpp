@@ -1,0 +1,93 @@
+#include "engine/FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+namespace mc {
+
+namespace {
+
+// A name may only walk down from a search folder: no root, no "..", no empty name.
+bool isSafeName(const std::string& name) {
+    if (name.empty() || name[0] == '/') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string joinPath(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils utils = [] {
+        FileUtils u;
+        u.searchPaths_.push_back(defaultAssetsDir());
+        return u;
+    }();
+    return utils;
+}
+
+void FileUtils::addSearchPathFront(const std::string& dir) {
+    searchPaths_.insert(searchPaths_.begin(), dir);
+}
+
+void FileUtils::addSearchPath(const std::string& dir) { searchPaths_.push_back(dir); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (!isSafeName(name)) return "";
+    for (const std::string& dir : searchPaths_) {
+        std::string full = joinPath(dir, name);
+        if (isRegularFile(full)) return full;
+    }
+    return "";
+}
+
+bool FileUtils::getFileData(const std::string& name, std::string& out) const {
+    out.clear();
+    std::string full = fullPathForFilename(name);
+    if (full.empty()) return false;
+    FILE* f = std::fopen(full.c_str(), "rb");
+    if (!f) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::string FileUtils::defaultAssetsDir() {
+#ifdef MC_ASSETS_DIR
+    struct stat st;
+    if (::stat(MC_ASSETS_DIR, &st) == 0 && S_ISDIR(st.st_mode)) return MC_ASSETS_DIR;
+#endif
+    char exe[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        std::string path(exe, size_t(n));
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) return path.substr(0, slash) + "/assets";
+    }
+    return "assets";
+}
+
+}  // namespace mc
