@@ -1,0 +1,6 @@
+#include "host/HostHooks.h"
+
+HostHooks& GetHostHooks() {
+    static HostHooks hooks;
+    return hooks;
+}

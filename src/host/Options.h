@@ -1,0 +1,57 @@
+#pragma once
+// The command line of marblechain: the window by default, the headless runner with --headless.
+#include <string>
+#include <utility>
+#include <vector>
+
+// Which frames print a state line: listed frames, every k-th frame, and/or the last one.
+struct DumpSpec {
+    std::vector<long> frames;
+    long every = 0;
+    bool atEnd = false;
+    bool any() const { return !frames.empty() || every > 0 || atEnd; }
+    bool wants(long frame) const;
+};
+
+struct Screenshot {
+    long frame = 0;
+    std::string file;
+};
+
+enum class UntilResult { None, Won, Lost, Ended };
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::vector<std::string> dataDirs;  // in the order given; the first wins
+    bool onlyData = false;
+    bool storeGiven = false;
+    std::string store;
+    std::vector<std::pair<std::string, int>> sets;
+    bool seedGiven = false;
+    long seed = 0;
+    bool timeGiven = false;
+    double time = 0.0;
+    double fps = 60.0;
+    long frames = -1;  // -1: not given
+    int stage = 0;     // 0: not given
+    std::string inputFile;
+    bool autoplay = false;
+    UntilResult until = UntilResult::None;
+    DumpSpec dump;
+    std::string pluginLog;
+    int signedIn = -1;  // -1: not given
+    bool dataReport = false;
+    bool demo = false;  // the engine demo instead of the game
+    std::vector<Screenshot> screenshots;
+};
+
+// A headless run with neither --frames nor --until stops after this many frames.
+constexpr long kDefaultHeadlessFrames = 600;
+// A run with --until but no --frames stops here at the latest (30 minutes of game time at 60 fps).
+constexpr long kUntilFrameCap = 108000;
+
+// Parses argv; false with a one-line reason in error when an argument is unknown or bad.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// The text of --help: every flag, one line each.
+std::string UsageText();

@@ -1,0 +1,79 @@
+#include "host/StateDump.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <set>
+#include <typeinfo>
+
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "host/HostHooks.h"
+
+namespace {
+
+// Layers that are opened over a screen (on the scene or on the screen's layer) and close again.
+const std::set<std::string>& OverlayClasses() {
+    static const std::set<std::string> names = {
+        "PauseLayer",    "GameVictoryLayer", "GameFailureLayer", "WordsLayer",   "ChooseItemLayer",
+        "GunsPropLayer", "GetMoneyLayer",    "RecoverLayer",     "GoodPlayLayer", "GuideLayer",
+        "GameInLoadingLayer"};
+    return names;
+}
+
+// Tags of the screen layers: stage map, main menu, stage.
+bool IsScreenTag(int tag) { return tag == 101 || tag == 110 || tag == 121; }
+
+// The screen: the child carrying a screen tag, else the first child that is not an overlay.
+const mc::Node* ScreenLayer(const mc::Node* scene) {
+    for (const mc::Node* child : scene->getChildren()) {
+        if (IsScreenTag(child->getTag())) return child;
+    }
+    for (const mc::Node* child : scene->getChildren()) {
+        if (!OverlayClasses().count(NodeClassName(child))) return child;
+    }
+    return scene->getChildren().empty() ? nullptr : scene->getChildren().front();
+}
+
+void CollectOverlays(const mc::Node* parent, const mc::Node* skip, nlohmann::json& out) {
+    for (const mc::Node* child : parent->getChildren()) {
+        if (child == skip) continue;
+        std::string name = NodeClassName(child);
+        if (OverlayClasses().count(name)) out.push_back(name);
+    }
+}
+
+}  // namespace
+
+std::string NodeClassName(const mc::Node* node) {
+    if (!node) return "";
+    const char* raw = typeid(*node).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : raw;
+    std::free(demangled);
+    size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+// An ordered object, so that "frame" comes first when a person reads the line.
+nlohmann::ordered_json BuildStateLine(long frame) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["frame"] = frame;
+    const mc::Node* scene = mc::Director::instance().getRunningScene();
+    const mc::Node* screen = scene ? ScreenLayer(scene) : nullptr;
+    line["scene"] = screen ? NodeClassName(screen) : scene ? NodeClassName(scene) : "";
+    nlohmann::json overlays = nlohmann::json::array();
+    if (scene) CollectOverlays(scene, screen, overlays);
+    if (screen) CollectOverlays(screen, nullptr, overlays);
+    line["overlays"] = nlohmann::ordered_json::parse(overlays.dump());
+    const HostHooks& hooks = GetHostHooks();
+    nlohmann::json stage = nullptr;
+    if (hooks.stageState) hooks.stageState(stage);
+    line["stage"] = nlohmann::ordered_json::parse(stage.dump());
+    nlohmann::json status = nlohmann::json::object();
+    if (hooks.statusState) hooks.statusState(status);
+    line["status"] = nlohmann::ordered_json::parse(status.dump());
+    return line;
+}

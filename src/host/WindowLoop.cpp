@@ -1,0 +1,158 @@
+// The desktop window: mouse as the finger, Escape as Back, focus as background/foreground,
+// frames paced to 60 a second whatever the display does.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/AppDelegate.h"
+#include "engine/Director.h"
+#include "engine/SdlRenderer.h"
+#include "host/Host.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kMaxFrameSeconds = 0.25;
+
+struct WindowState {
+    mc::SdlRenderer* renderer = nullptr;
+    AppDelegate* app = nullptr;
+    bool quit = false;
+    bool pressed = false;     // left button held: the finger is down
+    bool background = false;
+    bool minimised = false;
+};
+
+void UpdateFrameSize(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && h > 0) mc::Director::instance().setFrameSize(float(w), float(h));
+}
+
+mc::Vec2 ToDesign(int x, int y) { return mc::Director::instance().frameToDesign(mc::Vec2(float(x), float(y))); }
+
+void EnterBackground(WindowState& s) {
+    if (s.background) return;
+    if (s.pressed) {
+        // The finger cannot be lifted while we are away; the game must not keep a held touch.
+        mc::Director::instance().queueTouch(mc::TouchPhase::Cancelled, 0, mc::Vec2());
+        s.pressed = false;
+    }
+    s.background = true;
+    s.app->applicationDidEnterBackground();
+}
+
+void EnterForeground(WindowState& s) {
+    if (!s.background || s.minimised) return;
+    s.background = false;
+    s.app->applicationWillEnterForeground();
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateFrameSize(window);
+}
+
+void HandleWindowEvent(WindowState& s, const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateFrameSize(s.renderer->window()); break;
+        case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; EnterBackground(s); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: EnterBackground(s); break;
+        case SDL_WINDOWEVENT_RESTORED: s.minimised = false; EnterForeground(s); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s.minimised = false; EnterForeground(s); break;
+        default: break;
+    }
+}
+
+void HandleEvent(WindowState& s, const SDL_Event& e) {
+    mc::Director& director = mc::Director::instance();
+    switch (e.type) {
+        case SDL_QUIT: s.quit = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(s, e.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !s.background) {
+                s.pressed = true;
+                director.queueTouch(mc::TouchPhase::Began, 0, ToDesign(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (s.pressed) director.queueTouch(mc::TouchPhase::Moved, 0, ToDesign(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && s.pressed) {
+                s.pressed = false;
+                director.queueTouch(mc::TouchPhase::Ended, 0, ToDesign(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) director.queueBackKey();
+            else if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen(s.renderer->window());
+            break;
+        default: break;
+    }
+}
+
+double SecondsSince(Uint64 start) {
+    return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps until the deadline: coarse SDL_Delay, then a short spin for the last millisecond.
+void SleepUntil(Uint64 deadline) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    for (;;) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        double left = double(deadline - now) / freq;
+        if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000.0));
+    }
+}
+
+}  // namespace
+
+int RunWindow(const Options&, const SceneFactory& firstScene) {
+    std::unique_ptr<mc::SdlRenderer> renderer = mc::SdlRenderer::createWindowed("Marble Chain", 800, 480, true);
+    if (!renderer) {
+        std::fprintf(stderr, "marblechain: cannot open the window (try --headless)\n");
+        return 1;
+    }
+    mc::Director& director = mc::Director::instance();
+    director.setRenderer(renderer.get());
+    UpdateFrameSize(renderer->window());
+    {
+        AppDelegate app;
+        app.setFirstSceneFactory(firstScene);
+        app.applicationDidFinishLaunching();
+        WindowState state;
+        state.renderer = renderer.get();
+        state.app = &app;
+
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 period = Uint64(double(freq) * kFrameSeconds);
+        Uint64 lastStart = SDL_GetPerformanceCounter();
+        Uint64 deadline = lastStart + period;
+        while (!state.quit) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) HandleEvent(state, e);
+            if (state.quit) break;
+            double measured = SecondsSince(lastStart);
+            lastStart = SDL_GetPerformanceCounter();
+            // On time the game gets exactly one frame's time; a slow machine gets what passed.
+            double dt = measured <= kFrameSeconds * 1.25 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
+            director.mainLoop(float(dt));
+            if (state.background) SDL_WaitEventTimeout(nullptr, 100);
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (now < deadline) {
+                SleepUntil(deadline);
+                deadline += period;
+            } else {
+                deadline = now + period;  // fell behind: no burst of catch-up frames
+            }
+        }
+        director.end();
+    }
+    director.setRenderer(nullptr);
+    return 0;
+}
