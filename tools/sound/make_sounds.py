@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import effects  # noqa: E402
 import loudness  # noqa: E402
 import music  # noqa: E402
-from synth import SR, fade  # noqa: E402
+from synth import SR, fade, filt  # noqa: E402
 
 ASSETS = os.environ.get("MC_ASSETS_OUT") or os.path.normpath(
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
@@ -76,7 +76,7 @@ def build(job):
         kbps = MUSIC_KBPS
     else:
         x = effects.RECIPES[name](rng)
-        x = trim_tail(x - np.mean(x))
+        x = trim_tail(filt(x, 30.0))  # nothing below 30 Hz: it only eats headroom
         x = fade(loudness.normalise(x, EFFECT_LUFS), 0.001, 0.005)
         kbps = EFFECT_KBPS
     pcm = to_pcm16(x)

@@ -141,7 +141,7 @@ def render(tracks, rng, room_mix, room_decay, hp=30.0):
     mix = sum(g * t.folded() for t, g in tracks)
     mix = reverb(mix, reverb_ir(room_decay, rng, decay=room_decay, lo=250.0, hi=6000.0),
                  room_mix, circular=True)
-    return filt(mix, hp, 16000.0)
+    return filt(mix, hp, 16000.0, circular=True)
 
 
 def bg_main(rng):

@@ -111,12 +111,17 @@ def _band_gain(freqs, lo, hi, slope):
     return g
 
 
-def filt(x, lo=None, hi=None, slope=2):
-    """Static zero-phase filter by FFT (lo: high-pass corner, hi: low-pass corner, Hz)."""
+def filt(x, lo=None, hi=None, slope=2, circular=False):
+    """Static zero-phase filter by FFT (lo: high-pass corner, hi: low-pass corner, Hz).
+
+    circular treats x as one period of a loop; otherwise it is padded so its end cannot ring
+    into its start.
+    """
     n = len(x)
-    spec = np.fft.rfft(x)
-    freqs = np.fft.rfftfreq(n, 1.0 / SR)
-    return np.fft.irfft(spec * _band_gain(freqs, lo, hi, slope), n)
+    m = n if circular else n + 16384
+    spec = np.fft.rfft(x, m)
+    freqs = np.fft.rfftfreq(m, 1.0 / SR)
+    return np.fft.irfft(spec * _band_gain(freqs, lo, hi, slope), m)[:n]
 
 
 def noise(n, rng, lo=None, hi=None, slope=2):
