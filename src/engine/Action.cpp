@@ -15,7 +15,7 @@ void ActionInterval::step(double dt) {
 }
 
 bool ActionInterval::isDone() const {
-    return elapsed_ + kTimeEpsilon >= duration_;
+    return elapsed_ + timeTolerance(duration_) >= duration_;
 }
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -1,7 +1,8 @@
 #pragma once
 // Actions map frame time onto a node. An interval action adds dt to its elapsed time each frame
 // (double precision), shows update(min(1, elapsed / duration)) and is done on the frame its
-// elapsed time reaches its duration (within 1e-9). An instant action does its work on its first
+// elapsed time reaches its duration (within 1e-9 s and the
+// float rounding of the duration). An instant action does its work on its first
 // step. Composite actions (Sequence, Spawn, Repeat, eases) drive their parts through update(t).
 #include "engine/Ref.h"
 
@@ -60,8 +61,9 @@ protected:
     bool done_ = false;
 };
 
-// Boundary tolerance of frame time, in seconds.
-constexpr double kTimeEpsilon = 1e-9;
+// How close frame time must come to a boundary of t seconds to count as reaching it: 1e-9 s,
+// plus the rounding of t itself when it was given as a float (0.1f is a little above 0.1).
+inline double timeTolerance(double t) { return 1e-9 + (t < 0 ? -t : t) * 1.2e-7; }
 
 // Helper for the create() factories: hands the new object to the pool.
 template <class T>

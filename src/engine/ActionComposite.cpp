@@ -74,7 +74,7 @@ void Sequence::update(double t) {
             a->startWithTarget(target);
             currentStarted_ = true;
         }
-        if (now + kTimeEpsilon >= start + d) {
+        if (now + timeTolerance(start + d) >= start + d) {
             ++current_;
             currentStarted_ = false;
             a->update(1.0);
@@ -125,7 +125,7 @@ void Spawn::update(double t) {
     for (size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
         double d = actions_[i]->getDuration();
-        if (now + kTimeEpsilon >= d) {
+        if (now + timeTolerance(d) >= d) {
             finished_[i] = true;
             actions_[i]->update(1.0);
             actions_[i]->stop();
@@ -164,7 +164,7 @@ void Repeat::update(double t) {
     // Rounds done so far, in units of the inner duration (all of them at t = 1).
     double rounds = t >= 1.0 ? double(times_) : (d > 0.0 ? t * duration_ / d : double(times_));
     Node* target = target_;
-    while (done_ < times_ && target_ == target && rounds + kTimeEpsilon / std::max(d, 1e-9) >= done_ + 1) {
+    while (done_ < times_ && target_ == target && (rounds - done_ - 1) * d + timeTolerance(rounds * d) >= 0.0) {
         ++done_;
         inner_->update(1.0);
         inner_->stop();

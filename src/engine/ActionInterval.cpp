@@ -205,7 +205,7 @@ void Animate::update(double t) {
     const auto& frames = animation_->getFrames();
     if (frames.empty()) return;
     int n = int(frames.size());
-    int index = std::min(n - 1, int(std::floor(t * n + kTimeEpsilon)));
+    int index = std::min(n - 1, int(std::floor(t * n + 1e-6)));
     if (index == shown_) return;
     shown_ = index;
     target_->setDisplayFrameForAnimation(frames[size_t(index)]);

@@ -113,7 +113,8 @@ void Director::applyPendingScene() {
 void Director::advanceFade(double dt) {
     if (!isInTransition()) return;
     fadeElapsed_ += dt;
-    const double eps = 1e-9;
+    // Float seconds: their own rounding counts as reaching the mark.
+    const double eps = 1e-9 + fadeDuration_ * 1.2e-7;
     if (fadeTarget_ && fadeElapsed_ + eps >= fadeDuration_ * 0.5) {
         Scene* next = fadeTarget_;
         fadeTarget_ = nullptr;

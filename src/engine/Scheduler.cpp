@@ -5,8 +5,9 @@
 namespace mc {
 
 namespace {
-const double kEpsilon = 1e-9;
-}
+// 1e-9 s, plus the float rounding of the interval (0.1f is a little above 0.1).
+double tolerance(double interval) { return 1e-9 + interval * 1.2e-7; }
+}  // namespace
 
 Scheduler::Timer* Scheduler::find(const Ref* target, SEL_SCHEDULE selector) {
     for (Timer& t : timers_)
@@ -141,7 +142,7 @@ void Scheduler::update(double dt) {
         Timer& t = timers_[i];
         if (!t.alive || t.paused || t.birth == frame_) continue;
         t.elapsed += dt;
-        if (t.elapsed + kEpsilon < t.interval) continue;
+        if (t.elapsed + tolerance(t.interval) < t.interval) continue;
         float elapsed = float(t.elapsed);
         t.elapsed = 0.0;
         if (t.once) kill(t);

@@ -2,7 +2,8 @@
 // Timers on frame time.
 //
 // A timer adds each frame's dt to its own elapsed time (double precision) and fires once, with
-// that elapsed time, on the first frame at which it reaches its interval (within 1e-9); its
+// that elapsed time, on the first frame at which it reaches its interval (within 1e-9 s and
+// the float rounding of the interval); its
 // elapsed time then starts again from 0. It fires at most once per frame, so an interval below
 // the frame time fires every frame. Timers fire in the order they were first scheduled;
 // scheduling a timer that exists changes its interval (and one-shot flag) and keeps its place.
