@@ -39,7 +39,9 @@ std::string joinPath(const std::string& dir, const std::string& name) {
 FileUtils& FileUtils::instance() {
     static FileUtils utils = [] {
         FileUtils u;
+        // Pictures and sounds sit at the top of the assets folder, the XML tables in data/.
         u.searchPaths_.push_back(defaultAssetsDir());
+        u.searchPaths_.push_back(defaultAssetsDir() + "/data");
         return u;
     }();
     return utils;
