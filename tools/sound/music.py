@@ -187,6 +187,9 @@ def bg_main(rng):
             drums.add(base + beat, clap(rng), 0.45)
         for k in range(8):
             drums.add(base + 0.5 * k, hat(rng, 0.05 if k % 2 else 0.03), 0.22 if k % 2 else 0.12)
+        if b % 8 == 7:  # a little fill closes each eight-bar phrase (and leads round the loop)
+            for k, at in enumerate((3.25, 3.5, 3.75)):
+                drums.add(base + at, clap(rng), 0.25 + 0.08 * k)
     return render([(lead, 0.22), (arp, 0.22), (padt, 0.16), (basst, 0.27), (drums, 0.4)], rng, 0.18, 1.2)
 
 
