@@ -46,7 +46,10 @@ bool CheckHooks(const Options& o) {
 void SetUpFiles(const Options& o) {
     mc::FileUtils& files = mc::FileUtils::instance();
     std::vector<std::string> dirs = o.dataDirs;
-    if (!o.onlyData) dirs.push_back(mc::FileUtils::defaultAssetsDir());
+    if (!o.onlyData) {
+        dirs.push_back(mc::FileUtils::defaultAssetsDir());
+        dirs.push_back(mc::FileUtils::defaultAssetsDir() + "/data");
+    }
     files.setSearchPaths(dirs);
 }
 
