@@ -18,11 +18,12 @@ COINS, SPECIAL, NORMAL = 1, 2, 3
 
 # Pictures the task lists show (written by the art generators).
 ICON_COIN = "ui_Choose_Item_coin.png"
-ICON_STAR = "Star.png"
+ICON_STAR = "level_scene_AllStars.png"
 ICON_ITEM = {3: "level_shop_MallItemRainbow.png", 6: "level_shop_MallItemReversal.png",
              7: "level_shop_MallItemLaser.png", 9: "level_shop_MallItemMeteorolite.png"}
-ICON_CHEST = "TaskCompleted.png"
-ICON_REVIVE = "ui_Realive_Btn_1.png"
+ICON_CHEST = "Chest_0.png"
+ICON_REVIVE = "ui_Special_Item_2_1.png"  # the guard's shield: not giving up
+ICON_SPECIAL = "ui_Special_Item_3_1.png"
 
 # Event types counted by the daily tasks
 EV_MALL_BUY, EV_ITEM_USED, EV_SPECIAL_USED, EV_STAGE_STARS, EV_REVIVE, EV_COINS_SPENT, EV_CHEST = \
@@ -163,7 +164,7 @@ DAILY_GROUPS = [
      T(2, EV_ITEM_USED, 3, 2, ICON_ITEM[3], "Task_UseItems_2", [(COINS, 0, 30)]),
      T(3, EV_COINS_SPENT, 0, 200, ICON_COIN, "Task_SpendCoins_200", [(NORMAL, 7, 1)]),
      T(4, EV_CHEST, 0, 1, ICON_CHEST, "Task_OpenChest_1", [(COINS, 0, 30)]),
-     T(5, EV_SPECIAL_USED, 0, 1, ICON_STAR, "Task_UseSpecial_1", [(COINS, 0, 40)])],
+     T(5, EV_SPECIAL_USED, 0, 1, ICON_SPECIAL, "Task_UseSpecial_1", [(COINS, 0, 40)])],
     [T(6, EV_STAGE_STARS, 0, 5, ICON_STAR, "Task_Stars_5", [(COINS, 0, 60)]),
      T(7, EV_ITEM_USED, 7, 3, ICON_ITEM[7], "Task_UseItems_3", [(COINS, 0, 40)]),
      T(8, EV_CHEST, 0, 2, ICON_CHEST, "Task_OpenChest_2", [(NORMAL, 3, 1)]),
@@ -173,7 +174,7 @@ DAILY_GROUPS = [
      T(12, EV_ITEM_USED, 9, 1, ICON_ITEM[9], "Task_UseItems_1", [(COINS, 0, 20)]),
      T(13, EV_COINS_SPENT, 0, 300, ICON_COIN, "Task_SpendCoins_300", [(NORMAL, 9, 1)]),
      T(14, EV_CHEST, 0, 3, ICON_CHEST, "Task_OpenChest_3", [(COINS, 0, 60)]),
-     T(15, EV_SPECIAL_USED, 0, 2, ICON_STAR, "Task_UseSpecial_2", [(SPECIAL, 3, 1)])],
+     T(15, EV_SPECIAL_USED, 0, 2, ICON_SPECIAL, "Task_UseSpecial_2", [(SPECIAL, 3, 1)])],
     [T(16, EV_STAGE_STARS, 0, 4, ICON_STAR, "Task_Stars_4", [(COINS, 0, 50)]),
      T(17, EV_ITEM_USED, 6, 4, ICON_ITEM[6], "Task_UseItems_4", [(NORMAL, 6, 1)]),
      T(18, EV_COINS_SPENT, 0, 150, ICON_COIN, "Task_SpendCoins_150", [(COINS, 0, 30)]),
@@ -182,7 +183,7 @@ DAILY_GROUPS = [
     [T(21, EV_STAGE_STARS, 0, 9, ICON_STAR, "Task_Stars_9", [(COINS, 0, 100), (NORMAL, 3, 1)]),
      T(22, EV_ITEM_USED, 3, 5, ICON_ITEM[3], "Task_UseItems_5", [(COINS, 0, 60)]),
      T(23, EV_REVIVE, 0, 1, ICON_REVIVE, "Task_Revive_1", [(COINS, 0, 30)]),
-     T(24, EV_SPECIAL_USED, 0, 1, ICON_STAR, "Task_UseSpecial_1", [(COINS, 0, 40)]),
+     T(24, EV_SPECIAL_USED, 0, 1, ICON_SPECIAL, "Task_UseSpecial_1", [(COINS, 0, 40)]),
      T(25, EV_CHEST, 0, 4, ICON_CHEST, "Task_OpenChest_4", [(SPECIAL, 2, 1)])],
     [T(26, EV_STAGE_STARS, 0, 3, ICON_STAR, "Task_Stars_3", [(COINS, 0, 40)]),
      T(27, EV_ITEM_USED, 7, 2, ICON_ITEM[7], "Task_UseItems_2", [(COINS, 0, 30)]),
@@ -199,8 +200,8 @@ ACHIEVEMENT_GROUPS = [
     [T(5, EV_ITEM_USED, 0, 10, ICON_ITEM[3], "Ach_UseItems_10", [(COINS, 0, 100)]),
      T(6, EV_ITEM_USED, 0, 50, ICON_ITEM[7], "Ach_UseItems_50", [(COINS, 0, 300)]),
      T(7, EV_ITEM_USED, 0, 200, ICON_ITEM[9], "Ach_UseItems_200", [(COINS, 0, 800), (NORMAL, 9, 3)])],
-    [T(8, EV_SPECIAL_USED, 0, 5, ICON_STAR, "Ach_UseSpecial_5", [(COINS, 0, 100)]),
-     T(9, EV_SPECIAL_USED, 0, 30, ICON_STAR, "Ach_UseSpecial_30", [(COINS, 0, 400)])],
+    [T(8, EV_SPECIAL_USED, 0, 5, ICON_SPECIAL, "Ach_UseSpecial_5", [(COINS, 0, 100)]),
+     T(9, EV_SPECIAL_USED, 0, 30, ICON_SPECIAL, "Ach_UseSpecial_30", [(COINS, 0, 400)])],
     [T(10, EV_COINS_SPENT, 0, 1000, ICON_COIN, "Ach_SpendCoins_1000", [(NORMAL, 3, 2)]),
      T(11, EV_COINS_SPENT, 0, 5000, ICON_COIN, "Ach_SpendCoins_5000", [(NORMAL, 9, 3)]),
      T(12, EV_COINS_SPENT, 0, 20000, ICON_COIN, "Ach_SpendCoins_20000", [(SPECIAL, 6, 3), (NORMAL, 7, 3)])],
