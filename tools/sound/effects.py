@@ -14,9 +14,9 @@ GLASS = [(1.0, 1.0, 0.08), (2.76, 0.6, 0.05), (5.40, 0.35, 0.03), (8.93, 0.2, 0.
 KALIMBA = [(1.0, 1.0, 0.5), (2.0, 0.15, 0.2), (5.9, 0.12, 0.05)]
 
 
-def chime(midi, dur, decay=1.0, spec=BELL):
+def chime(midi, dur, decay=1.0, voice=BELL):
     n = samples(dur)
-    return partials(note_hz(midi), n, spec, decay_scale=decay)
+    return partials(note_hz(midi), n, voice, decay_scale=decay)
 
 
 def whoosh(rng, dur, f0, f1, width=1.2, peak_at=0.5):
@@ -50,13 +50,13 @@ def tick(rng, f=1900.0, dur=0.06, body=0.5):
     return tone + knock + hiss
 
 
-def arpeggio(notes, step, dur_each, spec=BELL, decay=0.6, gains=None, total=None):
+def arpeggio(notes, step, dur_each, voice=BELL, decay=0.6, gains=None, total=None):
     last = len(notes) - 1
     n = samples(total if total else step * last + dur_each)
     out = np.zeros(n)
     for i, m in enumerate(notes):
         g = gains[i] if gains else 1.0
-        place(out, chime(m, dur_each, decay, spec), i * step, g)
+        place(out, chime(m, dur_each, decay, voice), i * step, g)
     return out
 
 

@@ -27,8 +27,8 @@ def chord(sym):
 def pluck(midi, dur, bright=1.0, decay=0.8):
     """Harp / kalimba-like plucked string: harmonics fading faster the higher they are."""
     n = samples(dur)
-    spec = [(k, (1.0 / k ** 1.3) * (bright if k > 1 else 1.0), decay / k ** 0.6) for k in range(1, 8)]
-    return partials(note_hz(midi), n, spec, attack=0.003)
+    voice = [(k, (1.0 / k ** 1.3) * (bright if k > 1 else 1.0), decay / k ** 0.6) for k in range(1, 8)]
+    return partials(note_hz(midi), n, voice, attack=0.003)
 
 
 def marimba(midi, dur):

@@ -67,10 +67,10 @@ def fade(x, fin=0.002, fout=0.01):
     return y
 
 
-def partials(f0, n, spec, decay_scale=1.0, attack=0.002):
-    """Additive tone: spec is a list of (frequency ratio, amplitude, decay seconds)."""
+def partials(f0, n, voice, decay_scale=1.0, attack=0.002):
+    """Additive tone: voice is a list of (frequency ratio, amplitude, decay seconds)."""
     out = np.zeros(n)
-    for ratio, amp, dec in spec:
+    for ratio, amp, dec in voice:
         f = np.asarray(f0, dtype=float) * ratio
         if np.ndim(f) == 0 and f >= SR * 0.45:
             continue
@@ -119,9 +119,9 @@ def filt(x, lo=None, hi=None, slope=2, circular=False):
     """
     n = len(x)
     m = n if circular else n + 16384
-    spec = np.fft.rfft(x, m)
+    bins = np.fft.rfft(x, m)
     freqs = np.fft.rfftfreq(m, 1.0 / SR)
-    return np.fft.irfft(spec * _band_gain(freqs, lo, hi, slope), m)[:n]
+    return np.fft.irfft(bins * _band_gain(freqs, lo, hi, slope), m)[:n]
 
 
 def noise(n, rng, lo=None, hi=None, slope=2):
