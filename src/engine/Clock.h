@@ -29,7 +29,9 @@ public:
 
 private:
     bool simulated_ = false;
-    double simTime_ = 0.0;
+    // Kept apart so that frame steps add up in a small number without losing precision.
+    double simStart_ = 0.0;
+    double simElapsed_ = 0.0;
     bool hasFixedSeed_ = false;
     long fixedSeed_ = 0;
 };
