@@ -774,15 +774,15 @@ def sun_glow(ctx, x, y, r, alpha=0.6):
 def digit_font(name, gw, gh, fill=WHITE, outline=OUTLINE, colon="/", face=FONT_TITLE, grad=None):
     """A strip of the 11 glyphs '0'..'9' and the one after '9' (drawn as colon), each gw x gh."""
     surf, ctx = canvas(gw * 11, gh)
-    lw = max(1.5, gh * 0.12)
+    lw = max(1.5, gh * 0.1)
     _font(ctx, face, 100)
     h100 = ctx.text_extents("0").height
-    size = 100 * (gh - lw - 2) / h100
+    size = 100 * (gh - lw - gh * 0.09 - 2) / h100
     _font(ctx, face, size)
     asc = ctx.font_extents()[0]
     # fit the widest digit into the cell
     widest = max(ctx.text_extents(c).width for c in "0123456789")
-    scale_x = min(1.0, (gw - lw - 1) / max(1, widest))
+    scale_x = min(1.0, (gw - lw - gh * 0.09 - 1) / max(1, widest))
     for i, ch in enumerate("0123456789" + colon):
         ext = ctx.text_extents(ch)
         ctx.save()
@@ -797,15 +797,18 @@ def digit_font(name, gw, gh, fill=WHITE, outline=OUTLINE, colon="/", face=FONT_T
         ctx.new_path()
         ctx.move_to(x, y)
         ctx.text_path(ch)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        bold = gh * 0.09  # the font's strokes are thin at these sizes: widen them
         if outline is not None:
             ctx.set_source_rgb(*outline)
-            ctx.set_line_width(lw / scale_x if scale_x > 0 else lw)
-            ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+            ctx.set_line_width(lw + bold)
             ctx.stroke_preserve()
         if grad:
             ctx.set_source(vgrad(y + ext.y_bearing, y, grad[0], grad[1]))
         else:
             ctx.set_source_rgb(*fill)
+        ctx.set_line_width(bold)
+        ctx.stroke_preserve()
         ctx.fill()
         ctx.restore()
     save(surf, name)

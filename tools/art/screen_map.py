@@ -131,12 +131,12 @@ def small_pictures():
     c.stroke()
     keep("ui_Current.png", s)
     # unlock board: y of the design positions counts from the board's bottom (height 190)
-    h = 190
+    h = 200
     s, c = wood_board(420, h, radius=20, border=12, seed=63)
-    draw_words(c, ["World locked! Stars needed:"], 252, h - 147 - 14, 20, FONT_TEXT, WHITE, OUTLINE, 20,
-               align="right")
-    draw_words(c, ["Collect more stars, or"], 210, 84, 20, FONT_TEXT, (1.0, 0.93, 0.7), OUTLINE, 20)
-    draw_words(c, ["open it now:"], 226, h - 54 - 13, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="right")
+    draw_words(c, ["Stars needed:"], 252, h - 147 - 14, 22, FONT_TITLE, WHITE, OUTLINE, 22, align="right")
+    draw_words(c, ["This world is locked. Collect", "more stars, or"], 200, 86, 18, FONT_TEXT,
+               (1.0, 0.93, 0.7), OUTLINE, 21)
+    draw_words(c, ["open it now:"], 222, h - 54 - 13, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="right")
     keep("level_unlock_Board.png", s)
     keep("level_unlock_BtnBuy_1.png", button(150, 58, GREEN, "round", label="Unlock", label_size=26))
     keep("level_unlock_BtnClose_1.png", button(50, 50, RED, "circle", icon=icon_close))

@@ -39,7 +39,7 @@ def shared_pictures():
 
 
 def pause_overlay():
-    surf, ctx = wood_board(446, 300, seed=11)
+    surf, ctx = wood_board(446, 320, seed=11)
     save(surf, "ui_game_pause_bg.png")
     words("ui_Pause.png", "Paused", size=52, face=FONT_TITLE, fill=(WHITE, (1.0, 0.9, 0.6)))
     # Of each pair: "off" buttons show the switch as it is now (on); "on" buttons show it crossed out.
@@ -98,10 +98,10 @@ def ribbon(name, text, w=360, h=84, colour=((1.0, 0.45, 0.35), (0.78, 0.15, 0.15
 
 
 def victory_overlay():
-    surf, ctx = wood_board(440, 400, seed=21)
+    surf, ctx = wood_board(480, 470, seed=21)
     save(surf, "ui_shenli_0.png")
     ribbon("ui_shenli_Complete.png", "Stage Clear!")
-    surf, ctx = plaque(360, 120, color=(0.55, 0.33, 0.16), radius=22)
+    surf, ctx = plaque(430, 124, color=(0.55, 0.33, 0.16), radius=22)
     save(surf, "ui_shenli_1.png")
     # Captions: "Score" is right-anchored; "Best" is centred, so its words sit in the left half.
     words("ui_shenli_5.png", "Score", size=30, face=FONT_TITLE, fill=(WHITE, GOLD))
@@ -143,7 +143,7 @@ FAILURE_TIPS = [
 
 
 def failure_overlay():
-    surf, ctx = wood_board(440, 400, seed=31, tone=(0.62, 0.45, 0.32))
+    surf, ctx = wood_board(480, 470, seed=31, tone=(0.62, 0.45, 0.32))
     save(surf, "game_over_Board.png")
     ribbon("game_over_YouLose.png", "Stage Failed", colour=((0.62, 0.62, 0.75), (0.30, 0.30, 0.45)))
     for i, tip in enumerate(FAILURE_TIPS, start=1):
@@ -168,30 +168,34 @@ def message_pictures():
 
 
 def health_popups():
-    surf, ctx = wood_board(460, 340, seed=41)
+    surf, ctx = wood_board(460, 360, seed=41)
     save(surf, "ui_Health_Bg.png")
-    # title with a broken heart
-    t = words(None, "Out of Health", size=36, face=FONT_TITLE, fill=(WHITE, (1.0, 0.8, 0.8)))
-    surf, ctx = canvas(t.get_width() + 60, max(60, t.get_height()))
-    draw_heart(ctx, 26, 32, 20, empty=True)
-    ctx.set_source_surface(t, 56, (surf.get_height() - t.get_height()) / 2)
+    # title with a broken heart; it must stay clear of the close button at (374, 283)
+    t = words(None, "No Health", size=32, face=FONT_TITLE, fill=(WHITE, (1.0, 0.8, 0.8)))
+    surf, ctx = canvas(t.get_width() + 50, max(56, t.get_height()))
+    draw_heart(ctx, 24, 30, 18, empty=True)
+    ctx.set_source_surface(t, 46, (surf.get_height() - t.get_height()) / 2)
     ctx.paint()
     save(surf, "ui_Health_1.png")
-    # a row of empty hearts
-    surf, ctx = canvas(300, 62)
+    # the empty health: a line of words over a row of empty hearts
+    line = words(None, "No health left to play!", size=22, max_w=400)
+    surf, ctx = canvas(max(300, line.get_width()), 62 + line.get_height())
+    ctx.set_source_surface(line, (surf.get_width() - line.get_width()) / 2, 0)
+    ctx.paint()
+    x0 = surf.get_width() / 2 - 2 * 58
     for i in range(5):
-        draw_heart(ctx, 34 + i * 58, 32, 21, empty=True)
+        draw_heart(ctx, x0 + i * 58, line.get_height() + 30, 21, empty=True)
     save(surf, "ui_Health_Notice_1.png")
-    words("ui_Health_Notice_2.png", "Every try costs one health point; they come back over time.",
-          size=20, max_w=400)
-    words("ui_Notice_4.png", "Or refill your health now:", size=18, max_w=400, fill=(1.0, 0.93, 0.7))
+    # the two lines below sit only 26 points apart: one short line each
+    words("ui_Health_Notice_2.png", "Health comes back by itself over time.", size=19, max_w=430, pad=4)
+    words("ui_Notice_4.png", "Or refill it right now:", size=17, max_w=400, pad=4, fill=(1.0, 0.93, 0.7))
 
     def heart_icon(ctx, s):
         draw_heart(ctx, -s * 0.9, 0, s * 0.45)
     for name, pressed in (("ui_Health_Btn_Recover_1.png", False), ("ui_Health_Btn_Recover_2.png", True)):
-        surf = button(200, 66, GREEN, "round", pressed=pressed, label="  Refill", label_size=28)
+        surf = button(200, 56, GREEN, "round", pressed=pressed, label="  Refill", label_size=26)
         ctx = cairo.Context(surf)
-        draw_heart(ctx, 40, 31 + (2 if pressed else 0), 15)
+        draw_heart(ctx, 42, 25 + (2 if pressed else 0), 13)
         save(surf, name)
 
 
@@ -238,10 +242,15 @@ def health_pack():
     draw_words(ctx, ["500 coins"], 205, 106, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="left")
     draw_words(ctx, ["Full health"], 205, 162, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="left")
     save(surf, "ui_Good_Play_Cotent.png")
-    words("ui_Notice_6.png", "A free gift for a great player!", size=20, fill=(1.0, 0.95, 0.75))
+    # centred at y 38 just above the get button (y 10): the words sit in the upper part of the picture
+    line = words(None, "A free gift for a great player!", size=20, fill=(1.0, 0.95, 0.75))
+    surf, ctx = canvas(line.get_width(), line.get_height() + 30)
+    ctx.set_source_surface(line, 0, 0)
+    ctx.paint()
+    save(surf, "ui_Notice_6.png")
     save(button(64, 64, RED, "circle", icon=icon_close), "ui_BestAward_Close_2.png")
     save(button(64, 64, RED, "circle", pressed=True, icon=icon_close), "ui_BestAward_Close_1.png")
-    button_pair("ui_BestAward_Get", 190, 70, palette=GREEN, shape="round", label="Get it!", label_size=30)
+    button_pair("ui_BestAward_Get", 180, 56, palette=GREEN, shape="round", label="Get it!", label_size=26)
     # twinkling star
     surf, ctx = canvas(40, 40)
     star_path(ctx, 20, 20, 19, 0.32, points=4, rot=-90)

@@ -3,6 +3,7 @@ import math
 
 import cairo
 
+import stage_guns
 from common import FONT_TEXT, FONT_TITLE, canvas, rounded_rect, write_atlas
 from screen_kit import (BALL_COLOURS, BLUE, GOLD, GREEN, ORANGE, OUTLINE, PURPLE, RED, TEAL, WHITE, button,
                         button_pair, draw_ball, draw_coin, draw_star, draw_words, icon_check, plaque, rgb, save,
@@ -18,15 +19,17 @@ SPECIAL = {  # id: (name, description, price)
     3: ("Score Up", "Every erased ball scores 10 more.", 200),
     4: ("Long Runs", "New waves bring longer runs of one colour.", 200),
     5: ("Slow Down", "The chains roll slower all stage.", 200),
-    6: ("One Colour Less", "The stage uses one colour fewer.", 400),
+    6: ("One Less", "The stage uses one colour fewer.", 400),
 }
-GUNS = {
-    1: ("Beetle Blaster", "A trusty cannon. Steady shots, quick reload.", (0.35, 0.7, 0.3)),
-    2: ("Leaf Launcher", "Fast shots that charge its skill sooner.", (0.85, 0.6, 0.2)),
-    3: ("Frost Cannon", "Its skill freezes the chains for a while.", (0.4, 0.75, 1.0)),
-    4: ("Lava Mortar", "Its skill blasts a hole in the chain.", (0.95, 0.35, 0.15)),
-    5: ("Star Thrower", "The fastest shots and the strongest skill.", (0.7, 0.45, 0.95)),
+GUN_TEXTS = {
+    1: "A sturdy oak cannon: steady shots for every stage.",
+    2: "Its full energy slows every chain down.",
+    3: "Its full energy sets off a bomb in the chain.",
+    4: "Its full energy loads fire balls that burn through.",
+    5: "Its full energy calls down a meteor shower.",
 }
+GUN_TITLE_COLOURS = {1: (0.95, 0.75, 0.45), 2: (0.6, 0.95, 1.0), 3: (1.0, 0.6, 0.4), 4: (0.85, 0.7, 1.0),
+                     5: (1.0, 0.9, 0.4)}
 
 
 # ---------------------------------------------------------------- item icons (centred, radius r)
@@ -185,9 +188,9 @@ def tile(w, h, icon, palette=((0.98, 0.92, 0.75), (0.85, 0.7, 0.45)), pressed=Fa
     surf = button(w, h, palette, "rect", pressed=pressed)
     ctx = cairo.Context(surf)
     dy = 2 if pressed else 0
-    icon(ctx, w / 2, h / 2 - 4 + dy - (6 if caption else 0), min(w, h) * 0.3)
+    icon(ctx, w / 2, h / 2 - 4 + dy + (8 if caption else 0), min(w, h) * 0.3)
     if caption:
-        draw_words(ctx, [caption], w - 14, h - 34 + dy, 20, FONT_TITLE, WHITE, OUTLINE, 20, shadow=False,
+        draw_words(ctx, [caption], w - 10, 26 + dy, 18, FONT_TITLE, WHITE, OUTLINE, 18, shadow=False,
                    align="right")
     return surf
 
@@ -322,79 +325,24 @@ def choose_item():
     _target("ui_Stage_Target_7.png", "Collect", "coins!", gap=52, offset=264 - 260)
 
 
-def gun_body(n):
-    """Top-down cannon, barrel pointing up; 110 x 130, the mouth at the top centre."""
-    _, _, col = GUNS[n]
-    surf, ctx = canvas(110, 130)
-    # barrel
-    rounded_rect(ctx, 37, 8, 36, 70, 10)
-    ctx.set_source(cairo.LinearGradient(37, 0, 73, 0))
-    g = cairo.LinearGradient(37, 0, 73, 0)
-    g.add_color_stop_rgb(0, *rgb(col, 0.7))
-    g.add_color_stop_rgb(0.35, *rgb(col, 1.4))
-    g.add_color_stop_rgb(1, *rgb(col, 0.6))
-    ctx.set_source(g)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.set_line_width(4)
-    ctx.stroke()
-    rounded_rect(ctx, 32, 4, 46, 16, 6)
-    ctx.set_source(vgrad(4, 20, (0.95, 0.85, 0.5), (0.7, 0.5, 0.2)))
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.stroke()
-    # beetle-shell base
-    ctx.save()
-    ctx.translate(55, 84)
-    ctx.scale(1.0, 0.92)
-    ctx.arc(0, 0, 44, 0, 2 * math.pi)
-    ctx.restore()
-    g = cairo.RadialGradient(42, 68, 4, 55, 84, 46)
-    g.add_color_stop_rgb(0, *rgb(col, 1.5))
-    g.add_color_stop_rgb(0.6, *col)
-    g.add_color_stop_rgb(1, *rgb(col, 0.55))
-    ctx.set_source(g)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.set_line_width(4)
-    ctx.stroke()
-    ctx.move_to(55, 44)
-    ctx.line_to(55, 124)
-    ctx.set_source_rgba(*OUTLINE, 0.6)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
-    # ball seat
-    ctx.arc(55, 84, 22, 0, 2 * math.pi)
-    ctx.set_source_rgba(0.1, 0.05, 0.02, 0.55)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.set_line_width(3)
-    ctx.stroke()
-    for sx in (-1, 1):
-        ctx.arc(55 + sx * 30, 60, 5, 0, 2 * math.pi)
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.fill_preserve()
-        ctx.set_source_rgb(*OUTLINE)
-        ctx.set_line_width(2)
-        ctx.stroke()
-        ctx.arc(55 + sx * 30, 61, 2.2, 0, 2 * math.pi)
-        ctx.fill()
-    return surf
-
-
 def guns():
+    """Gun titles, descriptions and shop icons; "Gun.plist" carries the gun pictures that the stage draws
+    (the same frames as the stage's own gun atlas), so the item choice can show them on its own."""
     frames = {}
-    for n, (title, des, col) in GUNS.items():
-        body = gun_body(n)
-        frames["Gun_Body_%d.png" % n] = body
-        save(body, "Gun_Body_%d.png" % n)
-        words("Gun_%d.png" % n, title, size=30, face=FONT_TITLE, fill=(WHITE, rgb(col, 1.2)))
-        words("ui_Gun_%d_Des.png" % n, des, size=19, max_w=270)
+    for gun in stage_guns.GUNS:
+        n = gun["id"]
+        body = stage_guns.gun_picture(n)
+        frames[gun["path"]] = body
+        if gun["path1"] not in frames:
+            frames[gun["path1"]] = stage_guns.gun_picture(n, firing=True)
+        col = GUN_TITLE_COLOURS[n]
+        words("Gun_%d.png" % n, gun["title"], size=30, face=FONT_TITLE, fill=(WHITE, col))
+        words("ui_Gun_%d_Des.png" % n, GUN_TEXTS[n], size=19, max_w=270)
         s, c = canvas(84, 84)
         c.save()
-        c.translate(42, 44)
-        c.scale(0.58, 0.58)
-        c.set_source_surface(body, -55, -70)
+        c.translate(42, 42)
+        c.scale(0.7, 0.7)
+        c.set_source_surface(body, -body.get_width() / 2, -body.get_height() / 2)
         c.paint()
         c.restore()
         save(s, "ui_Gun_Icon_%d.png" % n)

@@ -8,7 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "art"))
 
 from common import ASSETS  # noqa: E402
-from screen_shop import COIN_PACKS, GUNS, MALL, SPECIAL  # noqa: E402
+from screen_shop import COIN_PACKS, GUN_TEXTS, MALL, SPECIAL  # noqa: E402
 
 # Wheel slot positions of the stage map (screen points: the wheel's area starts 120 points up).
 WHEEL_SLOTS = [(400, 148), (690, 213), (530, 276), (400, 307), (253, 276), (127, 213)]
@@ -45,7 +45,7 @@ def shop():
         lines.append('\t\t<Prop ID="%d" Name="%sName.png" Icon="%s.png" Description="%s" Level="1"/>'
                      % (item, base, base, MALL_TEXTS[item]))
     lines += ["\t</props>", "\t<Guns>"]
-    for gun in sorted(GUNS):
+    for gun in sorted(GUN_TEXTS):
         lines.append('\t\t<Prop ID="%d" Name="Gun_%d.png" Icon="ui_Gun_Icon_%d.png" Description="ui_Gun_%d_Des.png"/>'
                      % (gun, gun, gun, gun))
     lines += ["\t</Guns>", "\t<Money>", "\t\t<DiamondToCoin>"]
