@@ -140,12 +140,13 @@ def roll(rng):
     n = samples(dur)
     t = np.linspace(0.0, 1.0, n)
     env = np.minimum(1.0, t / 0.15) * np.minimum(1.0, (1.0 - t) / 0.35)
-    rumble = noise(n, rng, 60.0, 500.0) * 0.7 + noise(n, rng, 400.0, 2200.0) * 0.15
+    # heard at every new wave, so the rumble stays light and the clacks carry it
+    rumble = noise(n, rng, 100.0, 700.0) * 0.45 + noise(n, rng, 500.0, 2500.0) * 0.15
     out = rumble * env
     k = 0.0
     while k < dur - 0.1:
         f = 1800.0 + 1400.0 * rng.random()
-        place(out, partials(f, samples(0.05), GLASS), k, 0.25 * (0.5 + 0.5 * rng.random()) *
+        place(out, partials(f, samples(0.05), GLASS), k, 0.35 * (0.5 + 0.5 * rng.random()) *
               float(np.interp(k / dur, t, env)))
         k += 0.02 + 0.05 * rng.random()
     return room(rng, out, 0.1)
