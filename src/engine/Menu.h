@@ -20,7 +20,7 @@ namespace mc {
 
 class Menu : public Layer {
 public:
-    static const int kHandlerPriority = -128;
+    static constexpr int kHandlerPriority = -128;
 
     static Menu* create();
     // nullptr-terminated list.
