@@ -109,35 +109,43 @@ def finger():
 
 
 def boss_word_boxes():
+    """Speech bubbles beside the boss: the plain box has its tail on the left (the boss stands left of
+    it), "_1" on the right."""
+    w, h = 320, 140
     for name, tail_left in (("ui_Boss_Words_Box.png", True), ("ui_Boss_Words_Box_1.png", False)):
-        w, h = 320, 140
         surf, ctx = canvas(w, h)
-        x0 = 24 if tail_left else 4
-        bw = w - 28
-        rounded_rect(ctx, x0 + 3, 14, bw, h - 26, 30)
+        ctx.save()
+        if not tail_left:
+            ctx.translate(w, 0)
+            ctx.scale(-1, 1)
+        x0, bw, top, bh = 26, w - 32, 8, h - 24
+        cy = top + bh / 2
+        rounded_rect(ctx, x0 + 3, top + 6, bw, bh, 30)
         ctx.set_source_rgba(0, 0, 0, 0.2)
         ctx.fill()
-        tx = 4 if tail_left else w - 4
-        ctx.move_to(tx, h * 0.5 + 16)
-        ctx.line_to(x0 + (30 if tail_left else bw - 30), h * 0.5 - 6)
-        ctx.line_to(x0 + (30 if tail_left else bw - 30), h * 0.5 + 30)
-        ctx.close_path()
-        ctx.set_source_rgb(1, 0.98, 0.92)
+        rounded_rect(ctx, x0, top, bw, bh, 30)
+        ctx.set_source(vgrad(top, top + bh, (1, 1, 0.97), (0.95, 0.9, 0.8)))
         ctx.fill_preserve()
         ctx.set_source_rgb(*OUTLINE)
         ctx.set_line_width(4)
         ctx.stroke()
-        rounded_rect(ctx, x0, 10, bw, h - 26, 30)
-        ctx.set_source(vgrad(10, h - 16, (1, 1, 0.97), (0.95, 0.9, 0.8)))
-        ctx.fill_preserve()
-        ctx.set_source_rgb(*OUTLINE)
-        ctx.stroke()
-        ctx.move_to(tx + (6 if tail_left else -6), h * 0.5 + 13)
-        ctx.line_to(x0 + (34 if tail_left else bw - 34), h * 0.5 - 2)
-        ctx.line_to(x0 + (34 if tail_left else bw - 34), h * 0.5 + 26)
+        # tail: filled over the box's outline at its base, outlined only along its two free edges
+        base_top, base_bottom, tip = (x0 + 2, cy - 4), (x0 + 2, cy + 24), (4, cy + 30)
+        ctx.move_to(*base_top)
+        ctx.line_to(*tip)
+        ctx.line_to(*base_bottom)
+        ctx.line_to(x0 + 8, cy + 24)
+        ctx.line_to(x0 + 8, cy - 4)
         ctx.close_path()
-        ctx.set_source_rgb(0.97, 0.94, 0.86)
+        ctx.set_source_rgb(0.97, 0.94, 0.87)
         ctx.fill()
+        ctx.move_to(*base_top)
+        ctx.line_to(*tip)
+        ctx.line_to(*base_bottom)
+        ctx.set_source_rgb(*OUTLINE)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.stroke()
+        ctx.restore()
         save(surf, name)
 
 

@@ -15,7 +15,7 @@ ISLAND_W, ISLAND_H = 340, 260
 
 def island_picture(b):
     surf, ctx = canvas(ISLAND_W, ISLAND_H)
-    draw_island(ctx, ISLAND_W / 2, ISLAND_H * 0.5, ISLAND_W * 0.94, ISLAND_H * 0.86, b, seed=40 + b)
+    draw_island(ctx, ISLAND_W / 2, 120, ISLAND_W * 0.94, 190, b, seed=40 + b, deco=0.8)
     # world number on a small flag at the left edge of the surface
     fx, fy = 38, 92
     ctx.move_to(fx, fy)

@@ -32,11 +32,16 @@ def logo():
     save(surf, "logo.png")
 
 
-def _cloud_field(ctx, w, h, rnd, count, y0, y1, size, alpha=1.0, shade=(0.80, 0.86, 0.96)):
+def _cloud_field(ctx, w, h, rnd, count, y0, y1, size, alpha=1.0, shade=(0.80, 0.86, 0.96), contain=False):
+    """Clouds with centres in y0..y1; with contain, each cloud stays inside the picture's height so
+    no puff is cut flat by the picture's top or bottom edge."""
     for _ in range(count):
         cw = rnd.uniform(size * 0.7, size * 1.4)
-        cloud_blob(ctx, rnd.uniform(-40, w + 40), rnd.uniform(y0, y1), cw, cw * 0.42, rnd, alpha=alpha,
-                   shade=shade)
+        y = rnd.uniform(y0, y1)
+        if contain:
+            cw = min(cw, h / 2.1 / 0.42)
+            y = min(max(y, cw * 0.42 * 1.05), h - cw * 0.42 * 1.0)
+        cloud_blob(ctx, rnd.uniform(-40, w + 40), y, cw, cw * 0.42, rnd, alpha=alpha, shade=shade)
 
 
 def loading_screen():
@@ -46,8 +51,8 @@ def loading_screen():
     sun_glow(ctx, 140, 90, 220, 0.7)
     _cloud_field(ctx, 800, 480, rnd, 8, 60, 300, 180, alpha=0.8)
     _cloud_field(ctx, 800, 480, rnd, 10, 380, 500, 260)
-    draw_island(ctx, 620, 300, 220, 160, 1, seed=3)
-    draw_island(ctx, 160, 330, 150, 110, 4, seed=5)
+    draw_island(ctx, 620, 300, 220, 160, 1, seed=3, deco=0.8)
+    draw_island(ctx, 160, 330, 150, 110, 4, seed=5, deco=0.8)
     draw_logo(ctx, 400, 190, 80)
     draw_words(ctx, ["Loading..."], 400, 392, 30, FONT_TEXT, WHITE, OUTLINE, 30)
     save(surf, "loading.png")
@@ -103,20 +108,20 @@ def menu_layers():
     draw_island(ctx, 400, 430, 900, 330, 1, seed=9, deco=0.45)
     _cloud_field(ctx, 800, 480, rnd, 8, 440, 520, 240)
     save(surf, "ui_mainmenu_bg.png")
-    surf, ctx = canvas(360, 270)
-    draw_island(ctx, 180, 130, 330, 250, 2, seed=13)
+    surf, ctx = canvas(360, 300)
+    draw_island(ctx, 180, 165, 330, 250, 2, seed=13, deco=0.8)
     save(surf, "ui_mainmenu_dao_1.png")
     # Layer 3: clouds behind and a far island.
-    surf, ctx = canvas(260, 200)
-    draw_island(ctx, 130, 95, 240, 180, 6, seed=17)
+    surf, ctx = canvas(260, 230)
+    draw_island(ctx, 130, 122, 240, 180, 6, seed=17, deco=0.8)
     save(surf, "ui_mainmenu_dao_0.png")
     surf, ctx = canvas(800, 300)
-    _cloud_field(ctx, 800, 300, rnd, 9, 150, 300, 240, alpha=0.85, shade=(0.78, 0.84, 0.95))
+    _cloud_field(ctx, 800, 300, rnd, 10, 120, 300, 240, alpha=0.85, shade=(0.78, 0.84, 0.95), contain=True)
     save(surf, "ui_mainmenu_yun_hou.png")
     # Layer 4: front clouds that the camera falls through (a flipped copy sits higher up).
     surf, ctx = canvas(800, 440)
-    _cloud_field(ctx, 800, 440, rnd, 8, 60, 200, 300, alpha=0.9)
-    _cloud_field(ctx, 800, 440, rnd, 9, 180, 420, 360)
+    _cloud_field(ctx, 800, 440, rnd, 8, 60, 200, 300, alpha=0.9, contain=True)
+    _cloud_field(ctx, 800, 440, rnd, 9, 180, 420, 360, contain=True)
     save(surf, "ui_mainmenu_yun_qian.png")
 
 
