@@ -107,6 +107,7 @@ def small_pictures():
             c.fill()
         keep(name, s)
     keep("level_scene_StoreBtn_1.png", button(58, 54, PURPLE, "round", icon=icon_cart))
+    keep("level_scene_StoreBtn_2.png", button(58, 54, PURPLE, "round", pressed=True, icon=icon_cart))
     s, c = canvas(36, 36)
     draw_star(c, 18, 18, 16, lw=3)
     keep("level_scene_AllStars.png", s)
@@ -138,8 +139,11 @@ def small_pictures():
                (1.0, 0.93, 0.7), OUTLINE, 21)
     draw_words(c, ["open it now:"], 222, h - 54 - 13, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="right")
     keep("level_unlock_Board.png", s)
-    keep("level_unlock_BtnBuy_1.png", button(150, 58, GREEN, "round", label="Unlock", label_size=26))
-    keep("level_unlock_BtnClose_1.png", button(50, 50, RED, "circle", icon=icon_close))
+    # the board names only the normal looks; the pressed ones are there for a selected image
+    for suffix, pressed in (("_1", False), ("_2", True)):
+        keep("level_unlock_BtnBuy%s.png" % suffix,
+             button(150, 58, GREEN, "round", pressed=pressed, label="Unlock", label_size=26))
+        keep("level_unlock_BtnClose%s.png" % suffix, button(50, 50, RED, "circle", pressed=pressed, icon=icon_close))
     return pics
 
 

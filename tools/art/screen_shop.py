@@ -243,6 +243,7 @@ def mall():
         save(tile(90, 96, MALL_ICONS[item], caption="x%d" % amount), names[item] + ".png")
         words(names[item] + "Name.png", caption, size=20, face=FONT_TITLE)
     price_button("level_shop_MallBtnBuy1_1.png", MALL[0][3], ORANGE)
+    price_button("level_shop_MallBtnBuy1_2.png", MALL[0][3], ORANGE, pressed=True)
     price_button("level_shop_MallBtnBuy2_1.png", MALL[3][3], ORANGE)
     price_button("level_shop_MallBtnBuy2_2.png", MALL[3][3], ORANGE, pressed=True)
 
