@@ -1,5 +1,28 @@
-"""The daily boss stages."""
+"""The daily boss stages: one boss a day, each boss on a stage shape of big stage 1, fast and
+with five colours."""
+import dataclasses
+
+from big1 import STAGES as BASE
+from model import Boss, Wave
+
+# (boss, shape of big stage 1, colours, speed)
+DAILY = [(1, 18, [1, 2, 3, 4, 6], 0.70),
+         (2, 14, [2, 3, 5, 6, 7], 0.75),
+         (3, 9, [1, 3, 4, 5, 8], 0.80),
+         (4, 18, [2, 4, 6, 7, 8], 0.85),
+         (5, 14, [1, 3, 5, 6, 7], 0.90),
+         (6, 9, [2, 4, 5, 7, 8], 0.95)]
 
 
 def stages():
-    return []
+    out = []
+    for n, (boss, shape, colours, speed) in enumerate(DAILY, start=1):
+        base = BASE[shape - 1]
+        pos = (base.kill_boss or base.save_boss).pos
+        paths = [dataclasses.replace(p, waves=[Wave(num=26), Wave(num=24)], out_dis=1, fast_dis=10)
+                 for p in base.paths]
+        out.append(dataclasses.replace(
+            base, sid=n, kind=1, colours=colours, speed=speed, paths=paths, hole_limit=1,
+            kill_boss=Boss(boss, pos, colours[:3], scale=0.7), save_boss=None, award=(2, 5),
+            three_star=3600 + 200 * n, boss_speed_bugs=24.0, add_every_time=0.05, note="daily boss", theme=boss))
+    return out

@@ -1,5 +1,115 @@
-"""Stages 19 to 108: made from the shapes of big stage 1 with rising difficulty."""
+"""Stages 19 to 108: big stages 2 to 6 built from the shapes of big stage 1, each big stage harder
+than the one before: more colours (up to six), faster chains (up to about 1.2 steps a frame),
+shorter paths, fewer balls allowed in the hole, longer waves and more two-path stages. Every big
+stage ends on its own boss. A shape is mirrored or flipped when that keeps it within the rules."""
+import dataclasses
+
+from big1 import STAGES as BASE
+from layout import lay_out
+from model import Boss, Wave
+
+# Which big-stage-1 shape each place of a later big stage uses; from big stage 3 on, a few
+# places take the two-path shapes (stages 12 and 15).
+SHAPE_OF = {2: list(range(1, 19)),
+            3: [1, 2, 3, 4, 5, 12, 7, 8, 9, 10, 11, 15, 13, 14, 15, 16, 17, 18],
+            4: [2, 1, 4, 3, 5, 15, 7, 12, 9, 10, 11, 15, 13, 14, 12, 16, 17, 18],
+            5: [1, 12, 3, 4, 5, 15, 7, 8, 9, 12, 11, 15, 13, 14, 12, 16, 17, 18],
+            6: [2, 15, 4, 12, 5, 6, 7, 12, 9, 15, 11, 12, 13, 14, 15, 16, 17, 18]}
+# Targets of each place; the same mix as big stage 1 (birds on 5 and 13, coins on 7, beetles on
+# 10 and 16, bosses on 9, 14 and 18).
+KIND_OF = [b.kind for b in BASE]
+PALETTE = [1, 2, 3, 4, 5, 6, 7, 8]
+ROAD_TOP = 408
+
+
+def _flip_x(p):
+    return (800 - p[0], p[1])
+
+
+def _flip_y(p):
+    return (p[0], 428 - p[1])
+
+
+def _moved(stage, f):
+    paths = [dataclasses.replace(p, shape=[f(q) for q in p.shape]) for p in stage.paths]
+    boss = lambda b: dataclasses.replace(b, pos=f(b.pos)) if b else None  # noqa: E731
+    return dataclasses.replace(stage, paths=paths, gun=tuple(int(v) for v in f(stage.gun)),
+                               stones=[tuple(f(s)) for s in stage.stones], chest_places=[],
+                               kill_boss=boss(stage.kill_boss), save_boss=boss(stage.save_boss))
+
+
+def _trim(stage, frac):
+    """Cuts the far end of every path by frac of its points (the hole comes nearer the start)."""
+    paths = []
+    for p in stage.paths:
+        keep = max(10, int(len(p.shape) * (1 - frac)))
+        paths.append(dataclasses.replace(p, shape=p.shape[:keep]))
+    return dataclasses.replace(stage, paths=paths)
+
+
+def _colours(big, place, count):
+    start = (big * 3 + place) % len(PALETTE)
+    return [PALETTE[(start + i) % len(PALETTE)] for i in range(count)]
+
+
+def _waves(base_path, grow, mapping):
+    out = []
+    for w in base_path.waves:
+        if w.colours is None:
+            out.append(Wave(num=int(round(w.num * grow))))
+        else:
+            out.append(Wave(num=int(round((len(w.colours) + 1) * grow))))
+    return out
+
+
+def make(big, place):
+    sid = (big - 1) * 18 + place
+    base = BASE[SHAPE_OF[big][place - 1] - 1]
+    kind = KIND_OF[place - 1]
+    f = (place - 1) / 17
+    lo = 0.40 + 0.12 * (big - 1)
+    hi = min(1.2, lo + 0.40)
+    speed = round(lo + (hi - lo) * f, 2)
+    ncol = min(6, 3 + (big - 1) // 2 + (1 if place > 6 else 0) + (1 if place > 12 else 0))
+    colours = _colours(big, place, ncol)
+    grow = 1.0 + 0.1 * (big - 1)
+    paths = [dataclasses.replace(p, waves=_waves(p, grow, None), out_dis=max(0, p.out_dis - (big - 1) // 2),
+                                 fast_dis=p.fast_dis + (big - 1) // 2)
+             for p in base.paths]
+    if kind == 4:
+        paths = [dataclasses.replace(p, waves=[Wave(num=7 + big // 2), Wave(num=8 + big // 2)], out_dis=0)
+                 for p in paths]
+    extra = []
+    if kind == 3:
+        extra = [21]
+    elif kind == 7:
+        extra = [20]
+    attack = colours[:2] if place < 18 else colours[:3]
+    boss = Boss(big, (0, 0), attack, scale=0.7)
+    st = dataclasses.replace(
+        base, sid=sid, kind=kind, colours=colours + extra, speed=speed, paths=paths,
+        hole_limit=max(0, (4 if place <= 4 else 3 if place <= 8 else 2 if place <= 13 else 1) - (big - 1) // 2),
+        three_star=int(base.three_star * (1 + 0.15 * (big - 1))),
+        award=(3, min(5, big + 1)) if place == 18 else (2, 3 + big) if place == 9 else (1, 100 + 30 * big + 10 * place),
+        birds_need=12 + 2 * big if kind == 3 else 0, coins_need=12 + 2 * big if kind == 7 else 0,
+        bugs_need=10 + 2 * big if kind == 4 else 0,
+        cloud=base.cloud + (6 if big >= 3 and place % 3 == 0 else 0),
+        ice=base.ice + (6 if big >= 4 and place % 4 == 0 else 0),
+        bounce=1 if place in (12, 15) and big % 2 == 0 else base.bounce,
+        kill_boss=None, save_boss=None, decor=5, note="")
+    # Bosses stand where the base stage had its boss; other places get one on the open ground.
+    if kind in (1, 2):
+        pos = (base.kill_boss or base.save_boss).pos
+        b = dataclasses.replace(boss, pos=pos)
+        st = dataclasses.replace(st, kill_boss=b if kind == 1 else None, save_boss=b if kind == 2 else None)
+    trim = 0.035 * (big - 1) if len(st.paths) == 1 else 0.0
+    for cut in (trim, trim / 2, 0.0):
+        for variant in (lambda p: p, _flip_x, _flip_y, lambda p: _flip_x(_flip_y(p))):
+            cand = _trim(_moved(st, variant), cut) if cut else _moved(st, variant)
+            if not lay_out(cand).problems:
+                return cand
+    return st
 
 
 def stages():
-    return []
+    return [make(big, place) for big in range(2, 7) for place in range(1, 19)]

@@ -84,7 +84,7 @@ def _check(stage, lay):
     P = lay.problems
     gx, gy = stage.gun
     two = len(stage.paths) == 2
-    lo, hi = (1150, 4000) if two else (2000, 6000)
+    lo, hi = (1150, 4000) if two else (2000 - 80 * (stage.big - 1), 6000)
     if two and sum(len(d) for d in lay.dense) < 2400:
         P.append("two paths shorter than 2400 steps together")
     for pi, d in enumerate(lay.dense):

@@ -58,7 +58,7 @@ def main():
     if check_only:
         entries = [(st, lay, stage_picture(st, lay, track, background(st.big, {})))
                    for st, lay, _, track in built[:18]]
-        sheet(entries, "draft").write_to_png("/tmp/stages-draft.png")
+        sheet(entries, ("draft", "")).write_to_png("/tmp/stages-draft.png")
         for st, lay, pic in entries:
             pic.write_to_png("/tmp/stage-%d.png" % st.sid)
         return 1 if bad else 0
@@ -75,11 +75,14 @@ def main():
     entries = []
     for st, lay, _, track in built[:18]:
         entries.append((st, lay, stage_picture(st, lay, track, background(st.big, bg))))
-    docs = os.environ.get("MC_ASSETS_OUT")
-    docs = os.path.join(docs, "docs-stages") if docs else os.path.join(REPO, "docs", "stages")
+    if os.environ.get("MC_ASSETS_OUT"):
+        return 0  # a redirected run (the determinism check) writes assets only
+    docs = os.path.join(REPO, "docs", "stages")
     os.makedirs(docs, exist_ok=True)
-    sheet(entries, "Big stage 1: stages 1 to 18 (green dot: path start, ring: hole, grey: gun "
-                   "with its 70-point ring, yellow: bridges)").write_to_png(os.path.join(docs, "big-stage-1.png"))
+    sheet(entries, ("Big stage 1: stages 1 to 18",
+                    "green dot: path start; ring: hole; grey: gun with its 70-point ring; yellow ring: bridge "
+                    "mask; orange: chest places; green squares: decorations; magenta: boss; grey dots: stones")
+          ).write_to_png(os.path.join(docs, "big-stage-1.png"))
     return 0
 
 

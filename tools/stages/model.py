@@ -86,7 +86,8 @@ class Stage:
     element_pro: int = 100
     animations: int = 0              # how many butterflies/fireflies to place
     note: str = ""
+    theme: int = 0                   # big stage whose look it takes; 0: the one it belongs to
 
     @property
     def big(self):
-        return (self.sid - 1) // 18 + 1
+        return self.theme or (self.sid - 1) // 18 + 1

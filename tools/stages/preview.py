@@ -91,37 +91,42 @@ def stage_picture(stage, lay, track, background=None):
 
 
 def sheet(entries, title, cols=3, scale=0.36):
-    """entries: (stage, layout, full-size picture)."""
+    """entries: (stage, layout, full-size picture); title: (heading, legend)."""
     tw, th = int(SCREEN_W * scale), int(SCREEN_H * scale)
     lab = 34
     rows = (len(entries) + cols - 1) // cols
-    W, H = cols * (tw + 12) + 12, rows * (th + lab + 12) + 52
+    W, H = cols * (tw + 12) + 12, rows * (th + lab + 12) + 70
     surf, ctx = canvas(W, H)
     ctx.set_source_rgb(0.13, 0.14, 0.17)
     ctx.paint()
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(22)
+    ctx.set_font_size(20)
     ctx.set_source_rgb(1, 1, 1)
-    ctx.move_to(14, 32)
-    ctx.show_text(title)
+    ctx.move_to(14, 28)
+    ctx.show_text(title[0])
+    ctx.set_font_size(11)
+    half = title[1].find("; ", len(title[1]) // 2)
+    for k, part in enumerate((title[1][:half], title[1][half + 2:]) if half > 0 else (title[1],)):
+        ctx.move_to(14, 44 + 13 * k)
+        ctx.show_text(part)
     for n, (stage, lay, pic) in enumerate(entries):
         x = 12 + (n % cols) * (tw + 12)
-        y = 52 + (n // cols) * (th + lab + 12)
+        y = 70 + (n // cols) * (th + lab + 12)
         ctx.save()
         ctx.translate(x, y + lab)
         ctx.scale(scale, scale)
         ctx.set_source_surface(pic, 0, 0)
         ctx.paint()
         ctx.restore()
-        ctx.set_font_size(13)
+        ctx.set_font_size(11)
         ctx.set_source_rgb(1, 1, 1)
         ctx.move_to(x, y + 14)
-        lens = "/".join(str(len(d)) for d in lay.dense)
-        ctx.show_text("Stage %d  type %d (%s)  speed %.2f  steps %s" % (stage.sid, stage.kind, KINDS[stage.kind],
-                                                                      stage.speed, lens))
-        ctx.set_font_size(11)
+        lens = "+".join(str(len(d)) for d in lay.dense)
+        ctx.show_text("Stage %d \u00b7 %d %s \u00b7 speed %.2f \u00b7 length %s" % (
+            stage.sid, stage.kind, KINDS[stage.kind], stage.speed, lens))
+        ctx.set_font_size(10)
         ctx.move_to(x, y + 29)
-        extra = []
+        extra = ["hole %d" % stage.hole_limit]
         if stage.cloud:
             extra.append("clouds %d%%" % stage.cloud)
         if stage.ice:
@@ -132,12 +137,11 @@ def sheet(entries, title, cols=3, scale=0.36):
             extra.append("bouncing")
         if lay.crossings:
             extra.append("bridges %d" % len(lay.crossings))
-        extra.append("hole %d" % stage.hole_limit)
-        ctx.show_text("colours " + " ".join(str(c) for c in stage.colours) + "   " + ", ".join(extra))
+        ctx.show_text("colours " + " ".join(str(c) for c in stage.colours) + " \u00b7 " + ", ".join(extra))
         cx = x + tw - 10
         for c in reversed(stage.colours):
             ctx.set_source_rgb(*COLOURS.get(c, (0.5, 0.5, 0.5)))
-            ctx.arc(cx, y + 25, 6, 0, 2 * math.pi)
+            ctx.arc(cx, y + lab + 9, 6, 0, 2 * math.pi)
             ctx.fill()
             cx -= 15
         if lay.problems:

@@ -1,0 +1,238 @@
+// The shipped stage tables, loaded through the game's own loader, checked against the stage design
+// rules: every stage loads, its roads stay on screen and out of the heads-up band, the gun stands
+// clear of every road, bridges sit on crossings, and big stage 1 has every target kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/CConfigFileMgr.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+const std::string kAssets = std::string(MC_SOURCE_DIR) + "/assets";
+
+struct Pt {
+    double x, y;
+    int z;
+};
+
+// Every road point of a path in order, with its road's z-order.
+std::vector<Pt> RoadPoints(const OnePathDes& path) {
+    std::vector<Pt> out;
+    for (const PathFrameDes& road : path.roads)
+        for (const PointDes& p : road.points) out.push_back({double(p.x), double(p.y), road.zOrder});
+    return out;
+}
+
+double SegmentDistance(double px, double py, const Pt& a, const Pt& b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+}
+
+double DistanceToPath(double x, double y, const std::vector<Pt>& pts) {
+    double best = 1e9;
+    for (size_t i = 1; i < pts.size(); ++i) best = std::min(best, SegmentDistance(x, y, pts[i - 1], pts[i]));
+    return best;
+}
+
+double Length(const std::vector<Pt>& pts) {
+    double sum = 0;
+    for (size_t i = 1; i < pts.size(); ++i) sum += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+    return sum;
+}
+
+bool FileExists(const std::string& name) { return std::filesystem::exists(kAssets + "/" + name); }
+
+class StageDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = mc::FileUtils::instance().getSearchPaths();
+        mc::FileUtils::instance().setSearchPaths({kAssets + "/data", kAssets});
+        CConfigFileMgr::instance().ClearAll();
+        normalLoaded_ = CConfigFileMgr::instance().LoadScenesConfig();
+        dailyLoaded_ = CConfigFileMgr::instance().LoadDailyBossSceneConfig();
+    }
+    void TearDown() override {
+        CConfigFileMgr::instance().ClearAll();
+        mc::FileUtils::instance().setSearchPaths(saved_);
+    }
+    const std::map<int, SceneInfo>& Normal() { return CConfigFileMgr::instance().GetSceneInfo(0); }
+    const std::map<int, SceneInfo>& Daily() { return CConfigFileMgr::instance().GetSceneInfo(1); }
+    // Both tables, for the rules every stage keeps.
+    std::vector<std::pair<std::string, const SceneInfo*>> All() {
+        std::vector<std::pair<std::string, const SceneInfo*>> out;
+        for (const auto& [id, s] : Normal()) out.push_back({"stage " + std::to_string(id), &s});
+        for (const auto& [id, s] : Daily()) out.push_back({"daily stage " + std::to_string(id), &s});
+        return out;
+    }
+
+    int normalLoaded_ = 0;
+    int dailyLoaded_ = 0;
+
+private:
+    std::vector<std::string> saved_;
+};
+
+TEST_F(StageDataTest, BothTablesLoadWithStagesNumberedFromOne) {
+    ASSERT_EQ(normalLoaded_, 1);
+    ASSERT_EQ(dailyLoaded_, 1);
+    ASSERT_GE(Normal().size(), 18u);
+    EXPECT_FALSE(Daily().empty());
+    int expect = 1;
+    for (const auto& entry : Normal()) EXPECT_EQ(entry.first, expect++);
+    EXPECT_LE(Normal().rbegin()->first, 108);
+}
+
+TEST_F(StageDataTest, EveryStageHasOneOrTwoPathsWithWavesForEach) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        size_t n = s->paths.size();
+        EXPECT_TRUE(n == 1 || n == 2);
+        EXPECT_EQ(s->target.ballOut.size(), n);
+        EXPECT_EQ(s->target.ballOutDisCondition.size(), n);
+        EXPECT_EQ(s->target.fastSpeedDis.size(), n);
+        for (const auto& waves : s->target.ballOut) EXPECT_FALSE(waves.empty());
+        EXPECT_GE(s->ballSeq.size(), 3u);
+        EXPECT_LE(s->ballSeq.size(), 7u);  // six colours at most, plus a bird or coin ball
+        EXPECT_FALSE(s->randomAwardItems.empty()) << "the chest draws from this list";
+        EXPECT_FALSE(s->awards.empty());
+        EXPECT_GT(s->target.ballSpeed, 0.f);
+        EXPECT_LE(s->target.ballSpeed, 2.f);
+    }
+}
+
+TEST_F(StageDataTest, RoadsStayOnScreenBelowTheBandAndClearOfTheGun) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        for (const auto& [pid, path] : s->paths) {
+            SCOPED_TRACE("path " + std::to_string(pid));
+            std::vector<Pt> pts = RoadPoints(path);
+            ASSERT_GE(pts.size(), 2u);
+            for (const Pt& p : pts) {
+                EXPECT_TRUE(p.x >= 0 && p.x <= 800 && p.y >= 0 && p.y <= 480) << p.x << "," << p.y;
+                EXPECT_LE(p.y, 430) << "road in the heads-up band at x " << p.x;
+            }
+            EXPECT_GE(DistanceToPath(s->gunPosX, s->gunPosY, pts), 70.0);
+            double len = Length(pts);
+            // Later big stages have shorter paths; two paths share the work.
+            bool later = name.rfind("stage ", 0) == 0 && std::stoi(name.substr(6)) > 18;
+            EXPECT_GE(len, s->paths.size() == 2 ? 1150.0 : later ? 1600.0 : 2000.0);
+            EXPECT_LE(len, 6000.0);
+            // The hole is the last road point, well inside the screen.
+            EXPECT_EQ(path.holeX, pts.back().x);
+            EXPECT_EQ(path.holeY, pts.back().y);
+            EXPECT_TRUE(path.holeX >= 60 && path.holeX <= 740 && path.holeY >= 50 && path.holeY <= 390);
+        }
+    }
+}
+
+TEST_F(StageDataTest, PicturesExistAndBridgesSitOnCrossings) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(FileExists(s->stage)) << s->stage;
+        for (const MaskInfo& m : s->masks) {
+            SCOPED_TRACE(m.path);
+            EXPECT_TRUE(FileExists(m.path));
+            EXPECT_GT(m.circle, 0);
+            // A road under the bridge (z below the mask) and one over it (z above) both pass inside.
+            bool under = false, over = false;
+            for (const auto& entry : s->paths)
+                for (const Pt& p : RoadPoints(entry.second))
+                    if (std::hypot(p.x - m.posX, p.y - m.posY) <= m.circle) {
+                        under = under || p.z < m.zOrder;
+                        over = over || p.z > m.zOrder;
+                    }
+            EXPECT_TRUE(under && over);
+        }
+    }
+}
+
+TEST_F(StageDataTest, DecorationsStonesAndChestsStayOffTheRoads) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        std::vector<std::vector<Pt>> paths;
+        for (const auto& entry : s->paths) paths.push_back(RoadPoints(entry.second));
+        auto clearance = [&](double x, double y) {
+            double best = 1e9;
+            for (const auto& pts : paths) best = std::min(best, DistanceToPath(x, y, pts));
+            return best;
+        };
+        for (const SourceInfo& d : s->sources) EXPECT_GE(clearance(d.posX, d.posY), 50.0) << d.path;
+        for (const ItemLikeStoneInfo& st : s->stones) EXPECT_GE(clearance(st.posX, st.posY), 40.0);
+        for (const ItemLikeStoneInfo& c : s->randomAwardItems) EXPECT_GE(clearance(c.posX, c.posY), 28.0);
+        EXPECT_GE(s->stones.size(), size_t(s->other.stoneNum));
+    }
+}
+
+// The colours a stage can ever show: its BallSeq and every listed wave.
+std::set<int> Colours(const SceneInfo& s) {
+    std::set<int> out(s.ballSeq.begin(), s.ballSeq.end());
+    for (const auto& waves : s.target.ballOut)
+        for (const BallOutDes& w : waves) out.insert(w.nums.begin(), w.nums.end());
+    return out;
+}
+
+TEST_F(StageDataTest, TargetsHaveWhatTheyCount) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        std::set<int> colours = Colours(*s);
+        switch (s->type) {
+            case 1: EXPECT_GT(s->other.killBossId, 0); EXPECT_FALSE(s->other.killBossAttackSeq.empty()); break;
+            case 2: EXPECT_GT(s->other.saveBossId, 0); EXPECT_FALSE(s->other.saveBossAttackSeq.empty()); break;
+            case 3: EXPECT_GT(s->other.saveNumNeed, 0); EXPECT_TRUE(colours.count(21)); break;
+            case 4: EXPECT_GT(s->other.killNumNeed, 0); break;
+            case 7: EXPECT_GT(s->other.collectNum, 0); EXPECT_TRUE(colours.count(20)); break;
+            default: EXPECT_EQ(s->type, 0);
+        }
+        for (int a : s->other.killBossAttackSeq) EXPECT_TRUE(colours.count(a)) << "attack colour " << a;
+        for (int a : s->other.saveBossAttackSeq) EXPECT_TRUE(colours.count(a)) << "attack colour " << a;
+    }
+}
+
+TEST_F(StageDataTest, BigStageOneTeachesEveryKindAndEveryFeature) {
+    std::set<int> kinds;
+    bool clouds = false, ice = false, stones = false, bounce = false, bridge = false, twoPaths = false;
+    for (int id = 1; id <= 18; ++id) {
+        const SceneInfo& s = Normal().at(id);
+        kinds.insert(s.type);
+        clouds = clouds || s.cloudAdd > 0;
+        ice = ice || s.iceAdd > 0;
+        stones = stones || s.other.stoneNum > 0;
+        bounce = bounce || s.backMoveAdd != 0;
+        bridge = bridge || !s.masks.empty();
+        twoPaths = twoPaths || s.paths.size() == 2;
+    }
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 7}));
+    EXPECT_TRUE(clouds && ice && stones && bounce && bridge && twoPaths);
+    const SceneInfo& first = Normal().at(1);
+    std::set<int> c1 = Colours(first);
+    EXPECT_TRUE(c1.count(5) && c1.count(2)) << "the stage-1 lesson hands the gun colours 5 and 2";
+    EXPECT_EQ(Normal().at(5).type, 3);
+    EXPECT_EQ(Normal().at(18).type, 1);
+    EXPECT_GT(Normal().at(18).target.ballSpeed, Normal().at(1).target.ballSpeed);
+}
+
+TEST_F(StageDataTest, BossesNamedByStagesExistInTheBossTable) {
+    if (!std::filesystem::exists(kAssets + "/data/Boss.xml")) GTEST_SKIP() << "Boss.xml not generated yet";
+    ASSERT_EQ(CConfigFileMgr::instance().LoadBossConfig(), 1);
+    const auto& bosses = CConfigFileMgr::instance().GetBossInfo();
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        if (s->other.killBossId) {
+            EXPECT_TRUE(bosses.count(s->other.killBossId));
+        }
+        if (s->other.saveBossId) {
+            EXPECT_TRUE(bosses.count(s->other.saveBossId));
+        }
+    }
+}
+
+}  // namespace
