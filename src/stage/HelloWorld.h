@@ -1,0 +1,273 @@
+#pragma once
+// The stage layer: one stage being played. One class; its member functions live in
+// HelloWorld*.cpp by concern (set-up, HUD, paths, chain, generation, shooter, matching, end).
+// Every timer is a member called with the elapsed time; 0.01 s timers fire once a frame.
+#include <vector>
+
+#include "data/SceneInfo.h"
+#include "engine/Layer.h"
+#include "engine/LabelAtlas.h"
+#include "engine/Menu.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "stage/StageTypes.h"
+
+class ShotSprite;
+
+// How the stage's result stands, for the runner (set when DoGameAward or GameFailureShow runs,
+// or when set-up refuses the stage).
+enum class StageResult { None, Won, Lost, Refused };
+
+class HelloWorld : public mc::Layer {
+public:
+    static constexpr int kTag = 121;
+
+    static mc::Scene* scene();
+    static HelloWorld* create();
+    ~HelloWorld() override;
+    bool init() override;
+
+    // The layer of the running stage scene, or null.
+    static HelloWorld* running();
+    // The process-wide ball spacing: path steps between the centres of two touching balls.
+    static int ballSpacing();
+    static void setBallSpacing(int s);
+
+    // ---- set-up (HelloWorld.cpp)
+    bool LoadData();
+    void ShowPathInfo();
+    void PathShowScheduleSelector(float dt);
+    void StartGame();
+    void TestFrameSelector(float dt);
+    void CheckPauseScheduleSelector(float dt);
+    // Stage data a stage cannot be played with: the reason, or null when it is playable.
+    static const char* CheckSceneInfoPlayable(const SceneInfo& info);
+
+    // ---- heads-up display and input gating (HelloWorldHud.cpp)
+    void BuildCurtainAndPause();
+    void BuildHud();
+    void ForbidTouch(bool on);
+    void AddCoin(int n);
+    void AddDiamand(int n);
+    void CheckCoinScheduleSelector(float dt);
+    void menuPauseCallback(mc::Ref* sender);
+    void menuShopCallback(mc::Ref* sender);
+    void keyBackClicked() override;
+
+    // ---- paths (HelloWorldPaths.cpp)
+    static void AveragePoints(std::vector<mc::Vec2>& points);
+    static float CalculateAngel(const mc::Vec2& from, const mc::Vec2& to, float current);
+    static float CaculateDistanceBetween(const mc::Vec2& a, const mc::Vec2& b);
+    static float CaculateNoSqrtDistanceBetween(const mc::Vec2& a, const mc::Vec2& b);
+    // Builds one run-time path from its description (points, road z-orders, hole).
+    void BuildPath(const OnePathDes& des);
+    // z-order of the road a path step lies on.
+    static int RoadZOrder(const OnePathDesInfo& path, int pos);
+    static bool CheckTypeInList(int value, const std::vector<int>& list);
+    static bool CheckNumberInArray(int value, const std::vector<int>& list);
+
+    // ---- chain (HelloWorldChain.cpp)
+    void UpdateAllPathSpeeds();
+    // One ball's move by the speed rule of its path (c = the path's frame counter).
+    void MoveBySpeedRule(const OnePathDesInfo& path, BallDes& ball) const;
+    // Re-places a ball's sprite and shadow at its step (frame, rotation, z-order).
+    void PlaceBallSprite(OnePathDesInfo& path, const BallDes& ball, bool turn);
+    void ScheduleSelector(float dt);
+    // The chain update of one path; false when the whole update must end for this frame.
+    bool UpdateOnePath(int pathIndex);
+    void FastMoveScheduleSelector(float dt);
+    void SpeedCheckScheduleSelector(float dt);
+    void CheckWarningScheduleSelector(float dt);
+    void HandleHoleWarning(const mc::Vec2& point);
+    void DangerHelpShow(bool danger);
+    int FindBallSeqNum(int id) const;
+    void AdjustBallSeqNum(int path, int from, int to);
+    int FindLastGetherBallIndexFrom(int start, int path) const;
+    int FindFirstGetherBallIndexFrom(int n, int path) const;
+    void AdjustBallPos(int path, int id);
+    bool CheckBallWavesBigerThanOne(int path) const;
+    mc::Sprite* BallSprite(int id) const;
+    mc::Sprite* ShadowSprite(int id) const;
+    void RemoveBallSprites(int id);
+
+    // ---- generation and colours (HelloWorldGeneration.cpp)
+    bool CreateSprites();
+    void CheckGeneBallScheduleSelector(float dt);
+    void CalculateBallTypes(std::vector<int>& list) const;
+    void AcquireCurrentBallTypes(std::vector<int>& list) const;
+    static void EraseCoinAndBirdBall(std::vector<int>& list);
+    void GenerateAddBalls(std::vector<int>& list) const;
+    void CheckAndHandleGunBallType();
+    void CheckGunTypeChange();
+    int GetBallTypeExcept(int a, int b) const;
+    static void RandomEraseSomeBall(int kind, std::vector<int>& colours, const std::vector<int>& keep);
+    void FindCanSeeBallsInAllPaths(std::vector<int>& list) const;
+    void CheckAndHandleBallAllEraseInWave(int group, int path);
+    // A random element of list, or -1 when it is empty (nothing to draw).
+    static int RandomElement(const std::vector<int>& list);
+    // Creates a ball's sprite and shadow (hidden, rotation -90) under the layer.
+    mc::Sprite* CreateBallSprite(const BallDes& ball);
+    void CreateGun();
+
+    // ---- matching (HelloWorldMatching.cpp)
+    bool ClearSameTypeBalls(int index, int path);
+    bool ClearSameTypeBalls1(int index, int path);
+    void HandleEraseBack(int index, bool momentum);
+    void HandleEraseBack1(int index, bool momentum);
+    void EraseBackScheduleSelector(float dt);
+    void EraseBackScheduleSelector1(float dt);
+    bool CheckAndHandleRollBack(int id, int path, int pos, bool afterErase);
+    bool CheckAndHandleRollBack1(int id, int path, int pos, bool afterErase);
+    void BackScheduleSelector(float dt);
+    void BackScheduleSelector1(float dt);
+    void AddScore(int n);
+    void AddSpecialScore(int n);
+    void EraseSomeBall(int path, int id);
+    void CheckBallGroupAndHandle();
+
+    // ---- goals, stars, end and revive (HelloWorldEnd.cpp)
+    // Stars for a score: single-precision thresholds T3 x fraction.
+    static int CalculateStars(int score, int threeStar, float twoStar, float oneStar);
+    void StageTargetShow();
+    void TargetShowOverScheduleSelector(float dt);
+    void TimeScheduleSelector(float dt);
+    void UpdateProcessShow();
+    void UpdateStarProcessShow();
+    void UpdateUIShow();
+    void CheckOverScheduleSelector(float dt);
+    void DelayTargetOverShowScheduleSelector(float dt);
+    void StageTargetOverShow();
+    void menuOkCallback(mc::Ref* sender);
+    void SpecialOverEraseBallSelector(float dt);
+    void ShowLastBonus();
+    void GameEndDelayMoveScheduleSelector(float dt);
+    void GameEndBugsMoveScheduleSelector(float dt);
+    void GameOverScheduleSelector(float dt);
+    void DoGameAward();
+    void GameFailureShow();
+    void DoRealiveShow();
+    void menuRealiveCallback(mc::Ref* sender);
+    void menuRealiveCloseCallback(mc::Ref* sender);
+    void RealiveNow();
+    void RealiveScheduleSelector(float dt);
+    // Balls still to come plus balls on the paths.
+    int BallsLeft() const;
+
+    // ---- features filled in by later work (HelloWorldFeatures.cpp); see the bodies
+    void UseItem(int item, const mc::Vec2& at);
+    void LoadPowerAndProcessBar();
+    void UseSpecialItems();
+    void LoadSpecialUI();
+    void LoadBossInfo();
+    void AddSpecialPropsShow();
+    void UpdateNormalItemNum();
+    bool CheckIfNeedGuide();
+    void DoGuide();
+    void ItemTimeScheduleSelector(float dt);
+    void CheckBirdEatBugsScheduleSelector(float dt);
+    void CheckAndHandleItemOutScheduleSelector(float dt);
+    void CheckBossSpeedBugsScheduleSelector(float dt);
+    void StoneCheckScheduleSelector(float dt);
+    void CheckRandomAwardScheduleSelector(float dt);
+    void CheckAndHandleBugDeathSelector(float dt);
+    void CheckAndDoSpecialBackSelector(float dt);
+    void CheckBossSkillsScheduleSelector(float dt);
+
+    // ---- shooter and matching (HelloWorldShooter.cpp, HelloWorldMatching.cpp) ----
+    // ---- end of shooter and matching ----
+
+    // ---- stage state (public: the runner's state line and the tests read it)
+    // Chain
+    std::vector<OnePathDesInfo> paths;
+    std::vector<std::vector<BallOutDes>> waves;
+    std::vector<int> colourSet;
+    std::vector<SpaceNodeDes> maskAreas;
+    std::vector<std::vector<BallDes>> pathPreview;
+    int nextBallTag = 1;
+    int waveSeq = 0;
+    int totalBalls = 0;
+    int ballsInHole = 0;
+    int inHoleLimit = 0;
+    // Speed
+    float baseSpeed = 0.f;
+    float speedReduction = 0.f;
+    float itemSpeedFactor = 1.f;
+    float frameFactor = 1.f;
+    bool reverseMove = false;
+    bool stageEnding = false;
+    bool freezeOnEnd = true;
+    bool reviveRetreat = false;
+    bool reviveDeclined = false;
+    bool reviveOffered = false;
+    bool firstFastMove = true;
+    // Gun
+    ShotSprite* gun = nullptr;  // owned by the scene graph
+    bool gunSpinning = false;
+    int gunId = 0;              // the gun the stage was built with
+    // Stage
+    int stageId = 0;
+    int stageType = 0;
+    int bestScore = 0;
+    int reviveCount = 0;
+    long startTime = 0;
+    const SceneInfo* sceneInfo = nullptr;  // null when the stage is missing from the table
+    // Input
+    bool touchForbidden = false;
+    // HUD
+    mc::LabelAtlas* coinLabel = nullptr;
+    mc::LabelAtlas* scoreLabel = nullptr;
+    mc::Sprite* progressBar = nullptr;
+    mc::ProgressTimer* starBars[3] = {nullptr, nullptr, nullptr};
+    bool starMarked[3] = {false, false, false};
+    mc::MenuItem* shopButton = nullptr;
+    // Frame-rate measurement
+    double frameTimeSum = 0.0;
+    int frameTimeCount = 0;
+    // Score (matching)
+    int score = 0;
+    int eraseStreak = 0;
+    int scoreBonusPerBall = 0;
+    float energyPerBall = 0.f;
+    // End of stage
+    float progressShown = 1.f;
+    int stars = 0;
+    StageResult result = StageResult::None;
+    // Items (timed items, stop, back, pre-stage items)
+    bool chainsStopped = false;
+    int timedItemKind = 0;
+    float timedItemElapsed = 0.f;
+    bool holeEaterMode = false;
+    int extraRun = 0;
+    bool dropOneColour = false;
+    std::vector<NewItemOutLast> awardItems;
+    // Energy
+    float energy = 0.f;
+    // Bosses
+    int bossHealth = 0;
+    int bossMaxHealth = 0;
+    mc::Vec2 bossPos;
+    std::vector<int> bossAttackColours;
+    // Bugs, birds, coins
+    int birdsToSave = 0;
+    int birdsSaved = 0;
+    int bugsToKill = 0;
+    int bugsKilled = 0;
+    int coinsToCollect = 0;
+    int coinsCollected = 0;
+    mc::LabelAtlas* targetLabel = nullptr;
+    std::vector<BugDes> itemBugs;
+    std::vector<BugDes> bonusBugs;
+    // Tutorial
+    bool itemGuidePending = false;
+    bool guideRunning = false;
+    bool needGuide = false;
+
+private:
+    HelloWorld() = default;
+    // Set-up steps that can fail; false ends the set-up.
+    bool ShowBackground();
+    void BuildDecorations();
+    void BuildMasks();
+    void ChooseStartBalls();
+};
