@@ -290,7 +290,7 @@ def particles():
 
 
 def light_animation():
-    """"LightAnimation": rays that open and turn slowly behind the victory stars, with a pulsing glow."""
+    """"LightAnimation": a light burst over the victory panel, and a calmer looping shine as its second movement."""
     surf, ctx = canvas(256, 256)
     for k in range(16):
         a0 = k * 2 * math.pi / 16
@@ -315,20 +315,21 @@ def light_animation():
     def key(frame, rotation=0.0, scale=1.0, opacity=255):
         return {"frame": frame, "x": 0, "y": 0, "rotation": rotation, "scaleX": scale, "scaleY": scale,
                 "opacity": opacity}
+    # A burst over the score: it opens, turns and fades out (no loop), so the panel stays readable.
     doc = {
         "armature": "LightAnimation",
         "bones": [{"name": "rays", "parent": "", "image": "LightAnim_Rays.png"},
                   {"name": "rays2", "parent": "", "image": "LightAnim_Rays.png"},
                   {"name": "glow", "parent": "", "image": "LightAnim_Glow.png"}],
         "movements": [
+            {"name": "Burst", "frames": 90, "loop": False, "tracks": {
+                "rays": [key(0, 0, 0.2, 0), key(20, 15, 1.3, 200), key(90, 60, 1.6, 0)],
+                "rays2": [key(0, 11, 0.1, 0), key(25, 0, 1.0, 150), key(90, -40, 1.3, 0)],
+                "glow": [key(0, 0, 0.3, 0), key(15, 0, 1.5, 255), key(90, 0, 0.8, 0)]}},
             {"name": "Shine", "frames": 240, "loop": True, "tracks": {
-                "rays": [key(0, 0, 0.2, 0), key(30, 22.5, 1.6, 220), key(240, 180, 1.6, 220)],
-                "rays2": [key(0, 11, 0.1, 0), key(40, 0, 1.2, 160), key(240, -120, 1.2, 160)],
-                "glow": [key(0, 0, 0.3, 0), key(20, 0, 1.4, 255), key(130, 0, 1.1, 200), key(240, 0, 1.4, 255)]}},
-            {"name": "Fade", "frames": 30, "loop": False, "tracks": {
-                "rays": [key(0, 0, 1.6, 220), key(30, 30, 2.0, 0)],
-                "rays2": [key(0, 0, 1.2, 160), key(30, -30, 1.5, 0)],
-                "glow": [key(0, 0, 1.4, 255), key(30, 0, 0.2, 0)]}},
+                "rays": [key(0, 0, 1.2, 110), key(240, 180, 1.2, 110)],
+                "rays2": [key(0, 11, 0.9, 80), key(240, -120, 0.9, 80)],
+                "glow": [key(0, 0, 1.0, 120), key(120, 0, 1.2, 160), key(240, 0, 1.0, 120)]}},
         ],
     }
     path = os.path.join(ASSETS, "LightAnimation.ExportJson")

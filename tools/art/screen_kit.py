@@ -353,23 +353,28 @@ def icon_play(ctx, s):
 
 
 def icon_retry(ctx, s):
+    """A circular arrow turning clockwise, its head at the top right."""
+    r = s * 0.46
+    a0, a1 = math.radians(-20), math.radians(290)
     ctx.new_path()
-    ctx.arc(0, 0, s * 0.5, math.radians(-60), math.radians(230))
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.set_line_width(s * 0.34)
+    ctx.arc(0, 0, r, a0, a1)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.set_line_width(s * 0.36)
     ctx.stroke()
-    ctx.arc(0, 0, s * 0.5, math.radians(-60), math.radians(230))
+    px, py = r * math.cos(a1), r * math.sin(a1)
+    tx, ty = -math.sin(a1), math.cos(a1)      # direction of travel at the end of the arc
+    nx, ny = math.cos(a1), math.sin(a1)       # outwards
+    ctx.move_to(px + tx * s * 0.42, py + ty * s * 0.42)
+    ctx.line_to(px + nx * s * 0.34 - tx * s * 0.05, py + ny * s * 0.34 - ty * s * 0.05)
+    ctx.line_to(px - nx * s * 0.34 - tx * s * 0.05, py - ny * s * 0.34 - ty * s * 0.05)
+    ctx.close_path()
+    _ink(ctx, WHITE, s=s)
+    ctx.new_path()
+    ctx.arc(0, 0, r, a0, a1 - 0.12)
     ctx.set_source_rgb(*WHITE)
     ctx.set_line_width(s * 0.18)
     ctx.stroke()
-    a = math.radians(-60)
-    px, py = s * 0.5 * math.cos(a), s * 0.5 * math.sin(a)
-    ctx.move_to(px + s * 0.32, py - s * 0.05)
-    ctx.line_to(px - s * 0.12, py - s * 0.38)
-    ctx.line_to(px - s * 0.08, py + s * 0.22)
-    ctx.close_path()
-    _ink(ctx, WHITE, s=s)
 
 
 def icon_home(ctx, s):

@@ -97,9 +97,17 @@ def ribbon(name, text, w=360, h=84, colour=((1.0, 0.45, 0.35), (0.78, 0.15, 0.15
     save(surf, name)
 
 
+def _full_panel(board):
+    surf, ctx = canvas(800, 480)
+    ctx.set_source_surface(board, (800 - board.get_width()) // 2, (480 - board.get_height()) // 2)
+    ctx.paint()
+    return surf
+
+
 def victory_overlay():
-    surf, ctx = wood_board(480, 470, seed=21)
-    save(surf, "ui_shenli_0.png")
+    # The panel is screen-sized (its coordinates are the screen's: the light burst plays at (400, 180)
+    # on it); the board itself takes the middle 480 points.
+    save(_full_panel(wood_board(480, 470, seed=21)[0]), "ui_shenli_0.png")
     ribbon("ui_shenli_Complete.png", "Stage Clear!")
     surf, ctx = plaque(430, 124, color=(0.55, 0.33, 0.16), radius=22)
     save(surf, "ui_shenli_1.png")
@@ -143,8 +151,7 @@ FAILURE_TIPS = [
 
 
 def failure_overlay():
-    surf, ctx = wood_board(480, 470, seed=31, tone=(0.62, 0.45, 0.32))
-    save(surf, "game_over_Board.png")
+    save(_full_panel(wood_board(480, 470, seed=31, tone=(0.62, 0.45, 0.32))[0]), "game_over_Board.png")
     ribbon("game_over_YouLose.png", "Stage Failed", colour=((0.62, 0.62, 0.75), (0.30, 0.30, 0.45)))
     for i, tip in enumerate(FAILURE_TIPS, start=1):
         words("game_over_Notice%d.png" % i, tip, size=22, max_w=340)
