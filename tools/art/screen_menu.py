@@ -59,32 +59,34 @@ def loading_screen():
 
 
 def curtains():
-    """Two halves of one cloud wall; the left curtain rests on the right half of the screen and the
-    right curtain on the left half (they sweep across each other)."""
+    """Two halves of one cloud wall as wide as the screen. The left curtain rests on the right half of
+    the screen (360..800) and the right curtain on the left half (0..440), so they sweep across each
+    other. Where they overlap both show the same pixels; each has a scalloped cloud edge there."""
     rnd = random.Random(11)
-    full, ctx = canvas(840, 480)
+    full, ctx = canvas(800, 480)
     ctx.set_source(vgrad(0, 480, (0.93, 0.96, 1.0), (0.72, 0.82, 0.96)))
     ctx.paint()
-    for _ in range(26):
+    for _ in range(24):
         cw = rnd.uniform(160, 300)
-        cloud_blob(ctx, rnd.uniform(0, 840), rnd.uniform(0, 500), cw, cw * 0.45, rnd,
-                   shade=(0.74, 0.82, 0.95))
-    draw_logo(ctx, 420, 230, 64)
-    for name, x0 in (("loading_right.png", 0), ("loading_left.png", 400)):
+        cloud_blob(ctx, rnd.uniform(0, 800), rnd.uniform(0, 500), cw, cw * 0.45, rnd, shade=(0.74, 0.82, 0.95))
+    draw_logo(ctx, 400, 230, 64)
+    for name, x0, side in (("loading_right.png", 0, 1), ("loading_left.png", 360, -1)):
         surf, c = canvas(440, 480)
+        seam = 400 - x0                      # the screen's middle in this picture
+        c.new_path()
+        c.move_to(0 if side > 0 else 440, 0)
+        c.line_to(seam, 0)
+        for k in range(8):
+            yc = 30 + k * 60
+            if side > 0:
+                c.arc(seam, yc, 34, -math.pi / 2, math.pi / 2)
+            else:
+                c.arc_negative(seam, yc, 34, -math.pi / 2, math.pi / 2)
+        c.line_to(seam, 480)
+        c.line_to(0 if side > 0 else 440, 480)
+        c.close_path()
+        c.clip()
         c.set_source_surface(full, -x0, 0)
-        c.paint()
-        # soft cloud edge on the leading side
-        g = cairo.LinearGradient(0, 0, 440, 0)
-        if name == "loading_right.png":
-            g.add_color_stop_rgba(0, 0, 0, 0, 0)
-            g.add_color_stop_rgba(0.9, 0, 0, 0, 0)
-            g.add_color_stop_rgba(1, 0, 0, 0, 0.25)
-        else:
-            g.add_color_stop_rgba(0, 0, 0, 0, 0.25)
-            g.add_color_stop_rgba(0.1, 0, 0, 0, 0)
-            g.add_color_stop_rgba(1, 0, 0, 0, 0)
-        c.set_source(g)
         c.paint()
         save(surf, name)
 
