@@ -109,25 +109,33 @@ def _cell_size(surfs):
 
 
 def layout(sections):
+    """Cells flow left to right across the sheet; each atlas opens with a title cell."""
     y = PAD
+    x = PAD
+    row_h = 0
     placed = []
+
+    def place(w, h):
+        nonlocal x, y, row_h
+        if x + w > SHEET_W - PAD:
+            x = PAD
+            y += row_h + LABEL + PAD
+            row_h = 0
+        at = (x, y)
+        x += w + PAD
+        row_h = max(row_h, h)
+        return at
+
     for title, items in sections:
-        placed.append(("title", title, PAD, y))
-        y += 22
-        x = PAD
-        row_h = 0
+        tw = 9 * len(title) + 12
+        tx, ty = place(tw, 30)
+        placed.append(("title", title, tx, ty, tw))
         for label, surfs in items:
             w, h, sc = _cell_size(surfs)
             w = max(w, min(220, 7 * len(label)))
-            if x + w > SHEET_W - PAD:
-                x = PAD
-                y += row_h + LABEL + PAD
-                row_h = 0
-            placed.append(("cell", label, x, y, surfs, sc, w, h))
-            x += w + PAD
-            row_h = max(row_h, h)
-        y += row_h + LABEL + PAD * 2
-    return placed, y
+            cx, cy = place(w, h)
+            placed.append(("cell", label, cx, cy, surfs, sc, w, h))
+    return placed, y + row_h + LABEL + PAD
 
 
 def draw(placed, height):
@@ -148,10 +156,13 @@ def draw(placed, height):
     pattern.set_extend(cairo.EXTEND_REPEAT)
     for p in placed:
         if p[0] == "title":
-            _, title, x, y = p
-            ctx.set_font_size(16)
-            ctx.set_source_rgb(0.1, 0.1, 0.2)
-            ctx.move_to(x, y + 16)
+            _, title, x, y, w = p
+            ctx.rectangle(x, y, w, 30)
+            ctx.set_source_rgb(0.2, 0.25, 0.4)
+            ctx.fill()
+            ctx.set_font_size(15)
+            ctx.set_source_rgb(1, 1, 1)
+            ctx.move_to(x + 6, y + 20)
             ctx.show_text(title)
             continue
         _, label, x, y, surfs, sc, w, h = p

@@ -126,9 +126,10 @@ def _crown(b):
     kind = b["crown"]
     if kind == "crown":
         ctx.move_to(cx - 30, 42)
-        for k in range(5):
-            ctx.line_to(cx - 30 + k * 15 + 7.5, 8 if k % 2 == 0 else 20)
-            ctx.line_to(cx - 30 + (k + 1) * 15, 30)
+        ctx.line_to(cx - 30, 30)
+        for k in range(4):
+            ctx.line_to(cx - 30 + k * 15 + 7.5, 8 if k % 2 == 0 else 16)
+            ctx.line_to(cx - 30 + (k + 1) * 15, 28)
         ctx.line_to(cx + 30, 42)
         ctx.close_path()
         stroke_fill(ctx, rgrad(cx, 20, 40, hexc("#fff3a0"), trim), line=3)

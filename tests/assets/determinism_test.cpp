@@ -1,0 +1,45 @@
+// Running the generators again gives the committed assets byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "AssetIndex.h"
+
+using namespace assettest;
+
+namespace {
+
+bool generatorsCanRun() {
+    return std::system("/usr/bin/python3 -c 'import cairo, numpy' >/dev/null 2>&1") == 0;
+}
+
+}  // namespace
+
+TEST(AssetGenerators, ASecondRunChangesNothing) {
+    if (!generatorsCanRun()) GTEST_SKIP() << "/usr/bin/python3 with cairo and numpy is not installed";
+    char tmpl[] = "/tmp/mc-assets-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string out = tmpl;
+    const std::string cmd = "MC_ASSETS_OUT='" + out + "' '" + MC_SOURCE_DIR + "/tools/make-assets' >'" + out +
+                            ".log' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "tools/make-assets failed; see " << out << ".log";
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        const std::string rel = fs::relative(e.path(), out).generic_string();
+        // the contact sheet lives in docs/, everything else in assets/
+        const std::string committed = rel == "contact-sheet.png" ? std::string(MC_SOURCE_DIR) + "/docs/art/contact-sheet.png"
+                                                                 : assetsDir() + "/" + rel;
+        if (!fs::exists(committed)) {
+            ADD_FAILURE() << rel << " is generated but not committed";
+            continue;
+        }
+        EXPECT_TRUE(readFile(e.path().string()) == readFile(committed)) << rel << " differs from the committed file";
+    }
+    EXPECT_GT(files, 100);
+    fs::remove_all(out);
+    fs::remove(out + ".log");
+}
