@@ -23,6 +23,12 @@ Layer::Layer() {
     size_ = Director::instance().getWinSize();
 }
 
+Layer::~Layer() {
+    // A layer that registered itself some other way must not outlive its registration.
+    touches().removeDelegate(this);
+    keypad().removeDelegate(this);
+}
+
 void Layer::registerWithTouchDispatcher() {
     if (touchMode_ == TouchMode::AllAtOnce) touches().addStandardDelegate(this, touchPriority_);
     else touches().addTargetedDelegate(this, touchPriority_, swallowsTouches_);
@@ -76,8 +82,9 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    if (touchEnabled_) touches().removeDelegate(this);
-    if (keypadEnabled_) keypad().removeDelegate(this);
+    // Also drops a registration made by an override of registerWithTouchDispatcher.
+    touches().removeDelegate(this);
+    keypad().removeDelegate(this);
     Node::onExit();
 }
 

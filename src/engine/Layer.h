@@ -20,6 +20,7 @@ class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDel
 public:
     static Layer* create();
     Layer();
+    ~Layer() override;
 
     void setTouchEnabled(bool on);
     bool isTouchEnabled() const { return touchEnabled_; }

@@ -93,6 +93,8 @@ public:
     void setUserObject(Ref* o);  // retained
 
     // --- coordinates
+    // position, then rotation and scale about the anchor point; the anchor sits at the position,
+    // or with ignoreAnchorPointForPosition the content's origin does.
     Affine nodeToParentTransform() const;
     Affine nodeToWorldTransform() const;
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
@@ -115,7 +117,7 @@ public:
     void unschedule(SEL_SCHEDULE selector);
     void unscheduleAllSelectors();
     bool isScheduled(SEL_SCHEDULE selector) const;
-    // Calls update(dt) every frame.
+    // Calls update(dt) every frame (a timer like the others, in the order of scheduling).
     void scheduleUpdate();
     void unscheduleUpdate();
     virtual void update(float) {}
@@ -135,8 +137,12 @@ public:
     virtual SpriteFrame* getDisplayFrameForAnimation() const { return nullptr; }
 
     // --- drawing
+    // Skips invisible subtrees; draws children of z < 0, then this node, then the others, in
+    // (z, order of addition). Children get this node's opacity and colour in ctx only when it
+    // cascades them.
     virtual void visit(const DrawContext& parent);
-    // Draws this node alone (children are drawn by visit). ctx.transform is this node's.
+    // Draws this node alone (children are drawn by visit). ctx.transform is this node's;
+    // ctx.opacity and ctx.color are what the parent cascades (255 and white when it does not).
     virtual void draw(const DrawContext&) {}
 
 protected:
