@@ -62,10 +62,11 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        renderer_ = SdlRenderer::createOffscreen(800, 480);
+        // Kept until the process ends: closing SDL video unloads the GL driver, whose own
+        // allocations the leak checker would then report as ours.
+        if (!renderer_) renderer_ = SdlRenderer::createOffscreen(800, 480).release();
         if (renderer_) renderer_->setKeepLastFrame(true);
     }
-    static void TearDownTestSuite() { renderer_.reset(); }
     void SetUp() override {
         if (!renderer_) GTEST_SKIP() << "offscreen SDL video cannot be initialised here";
         root_ = Node::create();
@@ -98,13 +99,13 @@ protected:
         return s;
     }
 
-    static std::unique_ptr<SdlRenderer> renderer_;
+    static SdlRenderer* renderer_;
     Node* root_ = nullptr;
     std::vector<uint8_t> frame_;
     int w_ = 0, h_ = 0;
 };
 
-std::unique_ptr<SdlRenderer> Render::renderer_;
+SdlRenderer* Render::renderer_ = nullptr;
 
 #define EXPECT_RGB(c, R, G, B)                           \
     do {                                                 \
@@ -134,7 +135,7 @@ TEST_F(Render, SpritesFollowTheirTransforms) {
     Sprite* flippedY = add(picture(10, 20, [](int, int y) { return y < 10 ? kRed : kGreen; }), 200, 300);
     flippedY->setFlipY(true);                         // top row of the picture now at the bottom
 
-    drawFrame(renderer_.get(), root_);
+    drawFrame(renderer_, root_);
     ASSERT_EQ(w_, 800);
     ASSERT_EQ(h_, 480);
     EXPECT_RGB(at(95, 100), 255, 0, 0);
@@ -165,7 +166,7 @@ TEST_F(Render, SameTextureQuadsShareABatch) {
     for (int i = 0; i < 50; ++i) add(t, 10.f + i * 5.f, 20.f);
     add(halves(), 400, 400);
     add(t, 500, 400);
-    drawFrame(renderer_.get(), root_);
+    drawFrame(renderer_, root_);
     EXPECT_EQ(renderer_->quadCount(), 52);
     EXPECT_EQ(renderer_->batchCount(), 3);
 }
@@ -177,7 +178,7 @@ TEST_F(Render, ClipKeepsDrawingInsideTheRectangle) {
     Rect clip(300, 200, 100, 50);
     renderer_->setClip(&clip);
     DrawContext ctx;
-    ctx.renderer = renderer_.get();
+    ctx.renderer = renderer_;
     root_->visit(ctx);
     renderer_->setClip(nullptr);
     renderer_->endFrame();
@@ -203,9 +204,9 @@ TEST_F(Render, CanvasWithAHoleDimsAllButTheHole) {
     root_->addChild(light, 15);
 
     renderer_->beginFrame(Color4B(0, 0, 0, 255));
-    cover->clear(0.f, 0.f, 0.f, 0.7f, renderer_.get());
+    cover->clear(0.f, 0.f, 0.f, 0.7f, renderer_);
     DrawContext ctx;
-    ctx.renderer = renderer_.get();
+    ctx.renderer = renderer_;
     root_->visit(ctx);
     renderer_->endFrame();
     ASSERT_TRUE(renderer_->readPixels(frame_, w_, h_));
@@ -217,7 +218,7 @@ TEST_F(Render, CanvasWithAHoleDimsAllButTheHole) {
     // The canvas itself: transparent in the hole, 0.7 black elsewhere (premultiplied).
     std::vector<uint8_t> px;
     int w = 0, h = 0;
-    cover->begin(renderer_.get());
+    cover->begin(renderer_);
     ASSERT_TRUE(renderer_->readPixels(px, w, h));
     cover->end();
     ASSERT_EQ(w, 800);
@@ -247,7 +248,7 @@ TEST_F(Render, DigitLabelsAndBarsDrawTheirCells) {
     bar->setPercentage(30.f);
     bar->setPosition(Vec2(400, 100));  // spans 350..450; filled 350..380
     root_->addChild(bar);
-    drawFrame(renderer_.get(), root_);
+    drawFrame(renderer_, root_);
     EXPECT_RGB(at(355, 100), 255, 255, 255);
     EXPECT_RGB(at(375, 100), 255, 255, 255);
     EXPECT_RGB(at(385, 100), 0, 0, 0);
@@ -279,7 +280,7 @@ TEST_F(Render, DesignAreaStretchesToTheWindow) {
 
 TEST_F(Render, ScreenshotIsWrittenAsPng) {
     add(halves(), 100, 100);
-    drawFrame(renderer_.get(), root_);
+    drawFrame(renderer_, root_);
     std::string path = ::testing::TempDir() + "mc_render_shot.png";
     ASSERT_TRUE(renderer_->writePng(path));
     std::FILE* f = std::fopen(path.c_str(), "rb");
