@@ -6,8 +6,8 @@ import os
 
 import cairo
 
-from common import ASSETS, FONT_TEXT, FONT_TITLE, canvas, rounded_rect, write_atlas, write_plist
-from screen_kit import OUTLINE, WHITE, draw_words, rgb, save, star_path, vgrad, wood_board, words
+from common import ASSETS, canvas, rounded_rect, write_atlas, write_plist
+from screen_kit import OUTLINE, rgb, save, star_path, vgrad, wood_board, words
 
 LESSONS = {
     "Base_Notice_0.png": "The marbles roll towards the hole. Don't let them fall in!",

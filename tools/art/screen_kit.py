@@ -321,7 +321,6 @@ def button(w, h, palette=GREEN, shape="round", pressed=False, icon=None, label=N
     if label:
         size = label_size or bh * 0.46
         _font(ctx, face, size)
-        ext = ctx.text_extents(label)
         asc = ctx.font_extents()[0]
         draw_words(ctx, [label], w / 2, cy - asc * 0.5 - size * 0.06, size, face, WHITE, OUTLINE, size,
                    shadow=False)

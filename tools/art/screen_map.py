@@ -4,11 +4,11 @@ import random
 
 import cairo
 
-from common import FONT_TEXT, FONT_TITLE, canvas, rounded_rect, write_atlas
+from common import FONT_TEXT, FONT_TITLE, canvas, write_atlas
 from screen_island import draw_island
-from screen_kit import (BLUE, GREEN, ORANGE, OUTLINE, PURPLE, RED, WHITE, WOOD, button, cloud_blob, draw_coin,
+from screen_kit import (GREEN, ORANGE, OUTLINE, PURPLE, RED, WHITE, button, cloud_blob, draw_coin,
                         draw_lock, draw_star, draw_words, icon_arrow, icon_cart, icon_chevron, icon_close,
-                        icon_plus, plaque, rgb, save, save_jpeg, sky, sun_glow, vgrad, wood_board)
+                        icon_plus, plaque, save, save_jpeg, sky, sun_glow, vgrad, wood_board)
 
 ISLAND_W, ISLAND_H = 340, 260
 
@@ -81,9 +81,13 @@ def small_pictures():
     keep("ui_xg_6.png", button(62, 86, ORANGE, "rect", pressed=True, icon=icon_chevron(-1)))
     keep("ui_xg_7.png", button(62, 86, ORANGE, "rect", icon=icon_chevron(1)))
     keep("ui_xg_8.png", button(62, 86, ORANGE, "rect", pressed=True, icon=icon_chevron(1)))
-    # island star plate: star on the left, the "n/54" label sits right of the centre
-    s, c = plaque(150, 38, color=(0.45, 0.28, 0.14))
-    draw_star(c, 24, 19, 13, lw=2.5)
+    # island star plate, centred 30 points above the island's bottom; the "n/54" label goes 12 points
+    # right of the centre, so the plate is wide on the right and its body reaches a little higher
+    s, c = canvas(200, 46)
+    body, _ = plaque(196, 38, color=(0.45, 0.28, 0.14))
+    c.set_source_surface(body, 2, 0)
+    c.paint()
+    draw_star(c, 44, 18, 13, lw=2.5)
     keep("ui_xg_9.png", s)
     # coin counter plate (anchored at its left edge; the label starts 46 points in)
     s, c = plaque(146, 42, color=(0.45, 0.28, 0.14))

@@ -2,12 +2,10 @@
 import math
 import random
 
-import cairo
-
 from common import FONT_TEXT, FONT_TITLE, canvas
 from screen_island import draw_island
 from screen_kit import (BALL_COLOURS, BLUE, GREEN, OUTLINE, TEAL, WHITE, button, cloud_blob, draw_ball,
-                        draw_words, icon_bubble, icon_note, icon_play, icon_speaker, rgb, save, save_jpeg,
+                        draw_words, icon_bubble, icon_note, icon_play, icon_speaker, save, save_jpeg,
                         slashed, sky, sun_glow, vgrad)
 
 

@@ -1,6 +1,5 @@
 """Pause, victory, failure and message overlays; health recovery popup; health pack offer."""
 import math
-import random
 
 import cairo
 

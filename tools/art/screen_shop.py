@@ -5,9 +5,9 @@ import cairo
 
 import stage_guns
 from common import FONT_TEXT, FONT_TITLE, canvas, rounded_rect, write_atlas
-from screen_kit import (BALL_COLOURS, BLUE, GOLD, GREEN, ORANGE, OUTLINE, PURPLE, RED, TEAL, WHITE, button,
-                        button_pair, draw_ball, draw_coin, draw_star, draw_words, icon_check, plaque, rgb, save,
-                        star_path, text_width, vgrad, wood_board, words)
+from screen_kit import (BALL_COLOURS, GOLD, GREEN, ORANGE, OUTLINE, WHITE, button,
+                        button_pair, draw_ball, draw_coin, draw_star, draw_words, icon_check, plaque, save,
+                        star_path, vgrad, wood_board, words)
 
 # Shop.xml and SpecialItems.xml read these; keep them in step with tools/data/make_screen_data.py.
 MALL = [  # mall tag: (normal item id, caption, amount, price)
