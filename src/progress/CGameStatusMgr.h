@@ -14,10 +14,10 @@ struct DailyTaskState {
 
 class CGameStatusMgr {
 public:
-    static const int kStageCount = 108;
-    static const int kStagesPerBigStage = 18;
-    static const int kBigStageCount = 6;
-    static const int kDailyTaskCount = 30;
+    static constexpr int kStageCount = 108;
+    static constexpr int kStagesPerBigStage = 18;
+    static constexpr int kBigStageCount = 6;
+    static constexpr int kDailyTaskCount = 30;
 
     static CGameStatusMgr& instance();
 
@@ -126,7 +126,7 @@ private:
     int soundStatus = 0;
     // Coins are held as amount + kCoinOffset so a memory search for the shown amount finds
     // nothing; the largest amount is INT_MAX - kCoinOffset, so the field never overflows.
-    static const int kCoinOffset = 0x2A5F;
+    static constexpr int kCoinOffset = 0x2A5F;
     int coins = kCoinOffset;
     int diamonds = 0;
     int currentGun = 0;
