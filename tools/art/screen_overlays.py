@@ -32,8 +32,8 @@ def shared_pictures():
         draw_star(ctx, 52, 52, 46, filled=filled, lw=5)
         save(surf, name)
     # Coin icon (heads-up display, award lists, price tags).
-    surf, ctx = canvas(40, 40)
-    draw_coin(ctx, 20, 19, 16)
+    surf, ctx = canvas(34, 34)
+    draw_coin(ctx, 17, 16, 14)
     save(surf, "ui_Choose_Item_coin.png")
 
 

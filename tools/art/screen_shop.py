@@ -320,7 +320,7 @@ def choose_item():
     # number gaps: the board's centre is x 260; the numbers sit at 269, 223 and 264
     _target("ui_Stage_Target_9.png", "Clear every ball!")
     _target("ui_Stage_Target_2.png", "Defeat the boss!")
-    _target("ui_Stage_Target_4.png", "Rescue the trapped king!")
+    _target("ui_Stage_Target_4.png", "Free the frozen friend!")
     _target("ui_Stage_Target_1.png", "Save", "birds!", gap=52, offset=269 - 260)
     _target("ui_Stage_Target_8.png", "Beat", "beetles!", gap=52, offset=223 - 260)
     _target("ui_Stage_Target_7.png", "Collect", "coins!", gap=52, offset=264 - 260)
