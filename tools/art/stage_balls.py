@@ -81,7 +81,7 @@ def _beetle_frame(f):
         ctx.arc(-6 + 12 * k / 2.0, 14 + 4 * a, 2.5 * (1 - a) + 0.5, 0, 2 * math.pi)
         ctx.set_source_rgba(0.85, 0.78, 0.62, 0.6 * (1 - a))
         ctx.fill()
-    beetle(ctx, 0, 1, SIZE * 0.95, phase=(f % 10) / 10.0, shell=hexc("#a8442a"), top=hexc("#f08a54"))
+    beetle(ctx, 0, 1, SIZE * 1.0, phase=(f % 10) / 10.0, shell=hexc("#a8442a"), top=hexc("#f08a54"))
     return surf
 
 

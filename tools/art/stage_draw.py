@@ -189,9 +189,12 @@ def flower_path(ctx, cx, cy, s):
 
 
 def coin_path(ctx, cx, cy, s):
-    ctx.arc(cx, cy, 0.85 * s, 0, 2 * math.pi)
+    """A coin: a ring with a star inside (drawn with the even-odd rule)."""
+    ctx.arc(cx, cy, 0.95 * s, 0, 2 * math.pi)
     ctx.new_sub_path()
-    ctx.arc_negative(cx, cy, 0.5 * s, 2 * math.pi, 0)
+    ctx.arc(cx, cy, 0.72 * s, 0, 2 * math.pi)
+    ctx.new_sub_path()
+    star_path(ctx, cx, cy, 0.6 * s, 0.27 * s)
 
 
 def bird_path(ctx, cx, cy, s):
@@ -217,7 +220,8 @@ def symbol_masks(name, size=96):
     fill_s, fctx = canvas(size, size)
     rim_s, rctx = canvas(size, size)
     for ctx in (fctx, rctx):
-        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        # the coin's ring needs even-odd; overlapping petals need winding
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD if name == "coin" else cairo.FILL_RULE_WINDING)
         SYMBOLS[name](ctx, size / 2.0, size / 2.0, s)
     if name == "spiral":
         fctx.set_line_width(size * 0.12)

@@ -116,7 +116,7 @@ def ball_cloud():
 
 def boss_cloud():
     surf, ctx = canvas(300, 210)
-    cloud_shape(ctx, 150, 108, 270, 170, top=hexc("#f4f4fa"), bottom=hexc("#9aa6be"), line=4)
+    cloud_shape(ctx, 150, 108, 220, 140, top=hexc("#f4f4fa"), bottom=hexc("#9aa6be"), line=4)
     for (x, y) in ((118, 100), (176, 100)):
         ctx.arc(x, y, 9, 0, 2 * math.pi)
         ctx.set_source_rgba(*OUTLINE, 0.75)

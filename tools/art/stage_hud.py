@@ -194,7 +194,12 @@ def build_bars():
     ctx.set_source_rgba(1, 1, 1, 0.4)
     ctx.fill()
     save_png(energy, "ui_game_star_Bar_2.png")
-    save_png(glow(26, hexc("#ffd24a")), "ui_energy_point.png")
+    spark, ctx = canvas(26, 26)
+    paste(ctx, glow(26, hexc("#ffb41e")), 13, 13)
+    star_path(ctx, 13, 13, 8, 3, 4)
+    ctx.set_source_rgb(1, 1, 0.85)
+    ctx.fill()
+    save_png(spark, "ui_energy_point.png")
     # boss health bars: kill (red) and save (ice)
     for prefix, top, bottom in (("hx", hexc("#ff8a6a"), hexc("#d0261e")), ("lx", hexc("#c8f4ff"), hexc("#3a9ae0"))):
         fr, ctx = canvas(160, 22)
