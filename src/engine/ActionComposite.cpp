@@ -1,19 +1,12 @@
 // Sequence, Spawn, Repeat and RepeatForever.
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 
 #include "engine/ActionInterval.h"
 
 namespace mc {
 
 namespace {
-
-std::vector<FiniteTimeAction*> collect(FiniteTimeAction* first, va_list args) {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*)) list.push_back(a);
-    return list;
-}
 
 void retainAll(std::vector<FiniteTimeAction*>& list) {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
@@ -23,14 +16,6 @@ void retainAll(std::vector<FiniteTimeAction*>& list) {
 }  // namespace
 
 // --- Sequence
-
-Sequence* Sequence::create(FiniteTimeAction* first, ...) {
-    va_list args;
-    va_start(args, first);
-    std::vector<FiniteTimeAction*> list = collect(first, args);
-    va_end(args);
-    return create(list);
-}
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return autoreleased(new Sequence(actions));
@@ -87,14 +72,6 @@ void Sequence::update(double t) {
 }
 
 // --- Spawn
-
-Spawn* Spawn::create(FiniteTimeAction* first, ...) {
-    va_list args;
-    va_start(args, first);
-    std::vector<FiniteTimeAction*> list = collect(first, args);
-    va_end(args);
-    return create(list);
-}
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return autoreleased(new Spawn(actions)); }
 

@@ -174,8 +174,11 @@ private:
 // Runs its actions one after another; an action starts (and reads its node) when its turn comes.
 class Sequence : public ActionInterval {
 public:
-    // nullptr-terminated list.
-    static Sequence* create(FiniteTimeAction* first, ...);
+    // create(a, b, c, nullptr): the closing nullptr is optional; null parts are skipped.
+    template <class... Rest>
+    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, listPart<FiniteTimeAction>(rest)...});
+    }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) { return create({a, b}); }
     ~Sequence() override;
@@ -194,7 +197,11 @@ private:
 // Runs its actions together; it lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
-    static Spawn* create(FiniteTimeAction* first, ...);
+    // create(a, b, c, nullptr): the closing nullptr is optional; null parts are skipped.
+    template <class... Rest>
+    static Spawn* create(FiniteTimeAction* first, Rest... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, listPart<FiniteTimeAction>(rest)...});
+    }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) { return create({a, b}); }
     ~Spawn() override;

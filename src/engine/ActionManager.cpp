@@ -11,6 +11,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     action->retain();
     target->retain();
+    if (paused) paused_.insert(target);  // so that resumeTarget finds it
     Entry e;
     e.action = action;
     e.target = target;

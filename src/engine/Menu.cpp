@@ -1,20 +1,10 @@
 #include "engine/Menu.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace mc {
 
 Menu* Menu::create() { return createWithArray({}); }
-
-Menu* Menu::create(MenuItem* item, ...) {
-    std::vector<MenuItem*> items;
-    va_list args;
-    va_start(args, item);
-    for (MenuItem* i = item; i; i = va_arg(args, MenuItem*)) items.push_back(i);
-    va_end(args);
-    return createWithArray(items);
-}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) { return createWithArray(std::vector<MenuItem*>(items)); }
 

@@ -23,8 +23,11 @@ public:
     static constexpr int kHandlerPriority = -128;
 
     static Menu* create();
-    // nullptr-terminated list.
-    static Menu* create(MenuItem* item, ...);
+    // create(a, b, nullptr): the closing nullptr is optional; null items are skipped.
+    template <class... Rest>
+    static Menu* create(MenuItem* item, Rest... rest) {
+        return createWithArray(std::vector<MenuItem*>{item, listPart<MenuItem>(rest)...});
+    }
     static Menu* create(std::initializer_list<MenuItem*> items);
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     Menu();

@@ -2,6 +2,7 @@
 // Intrusive reference counting. create() factories return autoreleased objects; the pool
 // drained at the end of every frame releases them, so an object nobody retained dies then.
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 namespace mc {
@@ -65,6 +66,13 @@ typedef void (Ref::*SEL_CallFunc)();
 typedef void (Ref::*SEL_CallFuncN)(class Node*);
 typedef void (Ref::*SEL_MenuHandler)(Ref*);
 typedef void (Ref::*SEL_CallFuncO)(Ref*);
+
+// A part of a create(a, b, ..., nullptr) list; a NULL written as an integer is a null part.
+template <class To, class T>
+To* listPart(T p) {
+    if constexpr (std::is_integral_v<T>) return nullptr;
+    else return p;
+}
 
 }  // namespace mc
 

@@ -278,6 +278,18 @@ TEST_F(ActionTest, RemovingANodeStopsItsActionsAndExitWithoutCleanupOnlyPausesTh
     n->release();
 }
 
+TEST_F(ActionTest, AnActionRunBeforeTheNodeEntersTheSceneStartsWhenItEnters) {
+    runScene();
+    Node* n = Node::create();
+    n->runAction(MoveBy::create(0.5f, Vec2(30, 0)));
+    step(5);
+    EXPECT_EQ(n->getPositionX(), 0.f);
+    scene()->addChild(n);
+    step(30);
+    EXPECT_NEAR(n->getPositionX(), 30.f, 1e-4);
+    EXPECT_EQ(n->numberOfRunningActions(), 0);
+}
+
 TEST_F(ActionTest, ARunningActionRetainsItsTarget) {
     FrameProbe* n = addNode();
     step();
@@ -348,6 +360,20 @@ TEST_F(ActionTest, FollowKeepsTheGuideCentredInsideTheWorldBox) {
     step();
     EXPECT_NEAR(layer->getPositionY(), 0.f, 1e-3);
     EXPECT_EQ(layer->getPositionX(), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ActionLists, ATrailingNullOfAnyKindEndsTheList) {
+    Sequence* a = Sequence::create(DelayTime::create(0.5f), DelayTime::create(0.25f), nullptr);
+    Sequence* b = Sequence::create(DelayTime::create(0.5f), DelayTime::create(0.25f), NULL);
+    Spawn* c = Spawn::create(DelayTime::create(0.5f), DelayTime::create(0.25f));
+    EXPECT_FLOAT_EQ(a->getDuration(), 0.75f);
+    EXPECT_FLOAT_EQ(b->getDuration(), 0.75f);
+    EXPECT_FLOAT_EQ(c->getDuration(), 0.5f);
+    mc::AutoreleasePool::instance().drain();
 }
 
 }  // namespace
