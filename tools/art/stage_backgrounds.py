@@ -48,22 +48,42 @@ def _noise(w, h, cells, seed):
     return a * (1 - fx) * (1 - fy) + b * fx * (1 - fy) + c * (1 - fx) * fy + d * fx * fy
 
 
-def _island_path(ctx, seed):
-    rnd = random.Random(seed)
-    pts = []
-    n = 28
-    for k in range(n):
-        a = k * 2 * math.pi / n
-        rx = 430 + rnd.uniform(-10, 10)
-        ry = 245 + rnd.uniform(-8, 8)
-        pts.append((400 + rx * math.cos(a), 248 + ry * math.sin(a)))
+def _smooth_closed(ctx, pts):
+    """A closed Catmull-Rom curve through the points."""
+    n = len(pts)
     ctx.move_to(*pts[0])
     for k in range(n):
-        p0 = pts[k]
-        p1 = pts[(k + 1) % n]
-        mx, my = (p0[0] + p1[0]) / 2.0, (p0[1] + p1[1]) / 2.0
-        ctx.curve_to(p0[0], p0[1], p0[0], p0[1], mx, my)
+        p0, p1, p2, p3 = pts[k - 1], pts[k], pts[(k + 1) % n], pts[(k + 2) % n]
+        ctx.curve_to(p1[0] + (p2[0] - p0[0]) / 6.0, p1[1] + (p2[1] - p0[1]) / 6.0,
+                     p2[0] - (p3[0] - p1[0]) / 6.0, p2[1] - (p3[1] - p1[1]) / 6.0, p2[0], p2[1])
     ctx.close_path()
+
+
+def _island_path(ctx, seed, cx=400.0, cy=248.0, rx=430.0, ry=245.0, n=18):
+    rnd = random.Random(seed)
+    pts = []
+    for k in range(n):
+        a = k * 2 * math.pi / n
+        wob = 1.0 + rnd.uniform(-0.025, 0.025)
+        pts.append((cx + rx * wob * math.cos(a), cy + ry * wob * math.sin(a)))
+    _smooth_closed(ctx, pts)
+
+
+def _islet(ctx, x, y, w, th, seed):
+    """A small floating islet: a grassy top over a rocky cone."""
+    rnd = random.Random(seed)
+    ctx.move_to(x - w / 2, y)
+    ctx.curve_to(x - w / 3, y + w * 0.5, x - w * 0.1, y + w * 0.8, x + rnd.uniform(-4, 4), y + w * 0.95)
+    ctx.curve_to(x + w * 0.15, y + w * 0.7, x + w / 3, y + w * 0.45, x + w / 2, y)
+    ctx.close_path()
+    stroke_fill(ctx, vgrad(y, y + w, hexc(th["cliff"][0]), hexc(th["cliff"][1])), line=2.5)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(1.0, 0.32)
+    ctx.arc(0, 0, w / 2, 0, 2 * math.pi)
+    ctx.restore()
+    stroke_fill(ctx, vgrad(y - w * 0.16, y + w * 0.16, mix(hexc(th["ground"][0]), WHITE, 0.2),
+                           hexc(th["ground"][1])), line=2.5)
 
 
 def background(b):
@@ -85,6 +105,8 @@ def background(b):
         y = rnd.choice([rnd.uniform(380, 500), rnd.uniform(-20, 40)])
         cloud_shape(ctx, x, y, rnd.uniform(160, 260), rnd.uniform(60, 90),
                     top=mix(WHITE, hexc(th["sky"][1]), 0.3), bottom=mix(hexc(th["sky"][1]), hexc(th["sky"][0]), 0.4), line=0.01)
+    for (x, y, w) in ((40, 448, 60), (770, 30, 44), (22, 40, 36)):
+        _islet(ctx, x, y, w, th, 300 + b + x)
     # cliff under the island
     ctx.save()
     ctx.translate(0, 26)
@@ -117,6 +139,15 @@ def background(b):
     tex[..., 3] = a[..., 0]
     ctx.set_source_surface(from_np(tex), 0, 0)
     ctx.paint()
+    # a lighter lip just inside the edge, and a darker one where the ground turns to cliff
+    _island_path(ctx, b)
+    ctx.set_line_width(26)
+    ctx.set_source_rgba(*mix(hexc(th["ground"][0]), WHITE, 0.45), 0.35)
+    ctx.stroke()
+    _island_path(ctx, b)
+    ctx.set_line_width(8)
+    ctx.set_source_rgba(*mix(hexc(th["ground"][1]), (0, 0, 0), 0.3), 0.5)
+    ctx.stroke()
     # soft sun light from the top left
     g = cairo.RadialGradient(120, 40, 20, 120, 40, 600)
     g.add_color_stop_rgba(0, 1, 1, 0.9, 0.18)
@@ -129,17 +160,31 @@ def background(b):
         x = 400 + 410 * math.cos(a_) * rnd.uniform(0.93, 0.99)
         y = 248 + 232 * math.sin(a_) * rnd.uniform(0.9, 0.98)
         _tuft(ctx, x, y, b, rnd)
-    ctx.restore()
     if b == 5:
-        for k in range(5):
-            x = 60 + k * 170 + rnd.uniform(-20, 20)
-            ctx.move_to(x, H)
-            for j in range(4):
-                ctx.line_to(x + rnd.uniform(-14, 14), H - 12 - j * 8)
-            ctx.set_line_width(4)
-            ctx.set_source_rgba(1, 0.55, 0.1, 0.9)
-            ctx.stroke()
+        _lava_cracks(ctx, rnd)
+    ctx.restore()
     return surf
+
+
+def _lava_cracks(ctx, rnd):
+    """Glowing cracks reaching in from the rim of the volcano island (the middle stays calm)."""
+    for k in range(10):
+        a = k * 2 * math.pi / 10 + rnd.uniform(-0.2, 0.2)
+        x, y = 400 + 420 * math.cos(a), 248 + 236 * math.sin(a)
+        pts = [(x, y)]
+        for j in range(4):
+            x += -math.cos(a) * rnd.uniform(14, 24) + rnd.uniform(-8, 8)
+            y += -math.sin(a) * rnd.uniform(10, 18) + rnd.uniform(-8, 8)
+            pts.append((x, y))
+        for width, col, alpha in ((9, (1.0, 0.4, 0.05), 0.25), (3.5, (1.0, 0.55, 0.1), 0.9), (1.4, (1.0, 0.9, 0.5), 1.0)):
+            ctx.move_to(*pts[0])
+            for p in pts[1:]:
+                ctx.line_to(*p)
+            ctx.set_line_width(width)
+            ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+            ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+            ctx.set_source_rgba(*col, alpha)
+            ctx.stroke()
 
 
 def _tuft(ctx, x, y, b, rnd):
