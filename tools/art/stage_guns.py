@@ -23,7 +23,7 @@ _LOOKS = {  # id -> (title, barrel colour, trim colour)
 }
 # id -> (skill item, type, opening stage or 0, power, dec, costs)
 _RULES = {
-    1: (0, 0, 0, 100, 2.0, []),
+    1: (4, 0, 0, 150, 2.0, []),
     2: (1, 0, 12, 100, 2.0, [(1, 1500)]),
     3: (4, 0, 30, 110, 2.0, [(1, 3000)]),
     4: (7, 1, 0, 120, 2.5, [(2, 30)]),
