@@ -276,32 +276,63 @@ def key_frame(f, t, size=100):
 
 
 def bomb_frame(f, t):
-    """Explosion: flash, fireball, smoke ring and debris (14 frames, 128 px)."""
+    """Explosion: a white flash, a lobed fireball cooling from yellow to red, sparks, debris and
+    a smoke ring that drifts out and fades (14 frames, 128 px)."""
     surf, ctx = canvas(128, 128)
     c = 64
     rnd = random.Random(5)
-    if t < 0.15:
-        paste(ctx, glow(int(60 + 200 * t), hexc("#fff6b0")), c, c)
-    fire = max(0.0, 1 - t * 1.4)
-    r = 20 + 40 * math.sqrt(t)
-    for k in range(9):
-        a = k * 2 * math.pi / 9 + rnd.uniform(-0.2, 0.2)
-        d = r * 0.55
-        rr = r * rnd.uniform(0.38, 0.55)
-        ctx.new_sub_path()
-        ctx.arc(c + d * math.cos(a), c + d * math.sin(a), rr, 0, 2 * math.pi)
-    ctx.new_sub_path()
-    ctx.arc(c, c, r * 0.6, 0, 2 * math.pi)
-    smoke = mix(hexc("#ff9a2a"), hexc("#6a625a"), min(1.0, t * 1.5))
-    ctx.set_source_rgba(*smoke, max(0.0, 1 - t) * 0.95)
-    ctx.fill()
+    lobes = [(k * 2 * math.pi / 9 + rnd.uniform(-0.2, 0.2), rnd.uniform(0.38, 0.55)) for k in range(9)]
+    if t > 0.25:
+        u = (t - 0.25) / 0.75
+        r = 30 + 26 * u
+        for a, k in lobes:
+            ctx.new_sub_path()
+            ctx.arc(c + r * math.cos(a + 0.3), c + r * math.sin(a + 0.3), 10 + 10 * u, 0, 2 * math.pi)
+        ctx.set_source_rgba(0.45, 0.42, 0.4, 0.75 * (1 - u))
+        ctx.fill()
+    fire = max(0.0, 1 - max(0.0, t - 0.35) / 0.5)
     if fire > 0:
-        paste(ctx, glow(int(20 + r * 1.3), hexc("#ffe25a"), alpha=fire), c, c)
-    for k in range(10):
-        a = k * 2 * math.pi / 10 + 0.3
-        d = 10 + 56 * t
-        ctx.rectangle(c + d * math.cos(a) - 2.5, c + d * math.sin(a) - 2.5, 5, 5)
-        ctx.set_source_rgba(*hexc("#4a3020"), max(0.0, 1 - t))
+        # drawn opaque on its own, then laid on with the fade, so the lobes never show through
+        ball, bctx = canvas(128, 128)
+        r = 16 + 30 * math.sqrt(min(t, 0.6) / 0.6)
+        for a, k in lobes:
+            bctx.new_sub_path()
+            bctx.arc(c + r * 0.5 * math.cos(a), c + r * 0.5 * math.sin(a), r * k, 0, 2 * math.pi)
+        bctx.new_sub_path()
+        bctx.arc(c, c, r * 0.6, 0, 2 * math.pi)
+        hot = mix(hexc("#ffe45a"), hexc("#e0301a"), min(1.0, t * 1.6))
+        g = cairo.RadialGradient(c, c, 0, c, c, r * 1.1)
+        g.add_color_stop_rgb(0, *mix(hot, WHITE, 0.6))
+        g.add_color_stop_rgb(0.6, *hot)
+        g.add_color_stop_rgb(1, *mix(hot, (0.3, 0.05, 0.0), 0.5))
+        bctx.set_line_width(5)
+        bctx.set_source_rgb(*OUTLINE)
+        bctx.stroke_preserve()
+        bctx.set_source(g)
+        bctx.fill()
+        ctx.set_source_surface(ball, 0, 0)
+        ctx.paint_with_alpha(fire)
+    if t < 0.3:
+        paste(ctx, glow(int(50 + 220 * t), hexc("#fff6c0"), alpha=1 - t / 0.3), c, c)
+    if t < 0.65:
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        for k in range(12):
+            a = k * math.pi / 6 + 0.2
+            d0, d1 = 18 + 70 * t, 26 + 78 * t
+            ctx.move_to(c + d0 * math.cos(a), c + d0 * math.sin(a))
+            ctx.line_to(c + d1 * math.cos(a), c + d1 * math.sin(a))
+        ctx.set_line_width(3)
+        ctx.set_source_rgba(1, 0.9, 0.4, 1 - t / 0.65)
+        ctx.stroke()
+    for k in range(8):
+        a = k * 2 * math.pi / 8 + 0.5
+        d = 12 + 52 * t
+        ctx.save()
+        ctx.translate(c + d * math.cos(a), c + d * math.sin(a) + 14 * t * t)
+        ctx.rotate(t * 6 + k)
+        ctx.rectangle(-3, -2.5, 6, 5)
+        ctx.restore()
+        ctx.set_source_rgba(*hexc("#4a3020"), max(0.0, 1 - t * 1.1))
         ctx.fill()
     return surf
 
