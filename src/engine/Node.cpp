@@ -174,26 +174,41 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
 
 // --- life cycle
 
+// Runs f on each child there was when it started, skipping any that left meanwhile: a child's
+// onEnter, onExit or cleanup may add or remove its siblings.
+template <class F>
+void Node::forEachChildSnapshot(F f) {
+    if (children_.empty()) return;
+    std::vector<Node*> kids = children_;
+    for (Node* k : kids) k->retain();
+    for (Node* k : kids)
+        if (k->parent_ == this) f(k);
+    for (Node* k : kids) k->release();
+}
+
 void Node::onEnter() {
     running_ = true;
     scheduler().resumeTarget(this);
     actions().resumeTarget(this);
-    // By index: a child's onEnter may add children to this node.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
+    forEachChildSnapshot([](Node* k) {
+        if (!k->running_) k->onEnter();
+    });
 }
 
 void Node::onExit() {
     scheduler().pauseTarget(this);
     actions().pauseTarget(this);
     running_ = false;
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+    forEachChildSnapshot([](Node* k) {
+        if (k->running_) k->onExit();
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     NotificationCenter::instance().removeAllObservers(this);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+    forEachChildSnapshot([](Node* k) { k->cleanup(); });
 }
 
 // --- timers

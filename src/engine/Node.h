@@ -146,6 +146,8 @@ public:
     virtual void draw(const DrawContext&) {}
 
 protected:
+    template <class F>
+    void forEachChildSnapshot(F f);
     void sortChildrenIfNeeded();
     void detachChild(Node* child, bool cleanup);
 

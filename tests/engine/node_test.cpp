@@ -191,6 +191,24 @@ TEST_F(NodeTest, LifeCycleOfAddingRemovingAndReplacing) {
     EXPECT_EQ(log, "b:exit b:cleanup n:enter n:draw");
 }
 
+TEST_F(NodeTest, AChildThatRemovesItselfOnEnteringDoesNotKeepItsSiblingsOut) {
+    struct Leaver : Node {
+        void onEnter() override {
+            Node::onEnter();
+            removeFromParent();
+        }
+    };
+    Node* holder = Node::create();
+    auto* leaver = new Leaver();
+    leaver->autorelease();
+    Node* sibling = Node::create();
+    holder->addChild(leaver);
+    holder->addChild(sibling);
+    runScene()->addChild(holder);
+    EXPECT_EQ(holder->getChildrenCount(), 1);
+    EXPECT_TRUE(sibling->isRunning());
+}
+
 TEST_F(NodeTest, TheFrameRunsInputActionsTimersReplacementDrawingThenTheDrain) {
     runScene();
     struct Toucher : Layer {
