@@ -180,7 +180,7 @@ def _crown(b):
 
 
 # Where each bone sits in the armature (y up, origin at the body's centre) and its draw order.
-BONES = [("armL", (-62, -8)), ("armR", (62, -8)), ("body", (0, 0)), ("crown", (0, 62))]
+BONES = [("armL", (-62, -8)), ("armR", (62, -8)), ("body", (0, 0)), ("crown", (0, 54))]
 
 
 def _compose(parts, pose=None):
@@ -188,7 +188,7 @@ def _compose(parts, pose=None):
     c = PIC / 2.0
     for bone, (x, y) in BONES:
         rot, sc = (pose or {}).get(bone, (0.0, 1.0))
-        paste(ctx, parts[bone], c + x, c - y + 8, scale=sc, rot=math.radians(rot))
+        paste(ctx, parts[bone], c + x, c - y, scale=sc, rot=math.radians(rot))
     return surf
 
 

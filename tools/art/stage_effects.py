@@ -404,43 +404,46 @@ def fire_debris(f, t):
 
 
 def fog_frame(colour, f, t):
-    """A coloured puff that wraps a ball and clears (8 frames, 64 px)."""
-    surf, ctx = canvas(64, 64)
+    """A coloured puff that wraps a ball and clears (8 frames, 120 px: the game shows it at half
+    size over one ball and at full size over the area a colour ball repaints)."""
+    surf, ctx = canvas(120, 120)
     rnd = random.Random(13)
     col = hexc(colour)
     a = math.sin(math.pi * min(1.0, t * 1.1))
-    for k in range(8):
-        ang = k * 2 * math.pi / 8 + rnd.uniform(-0.3, 0.3) + t
-        d = 8 + 18 * t
-        ctx.arc(32 + d * math.cos(ang), 32 + d * math.sin(ang), 10 + 6 * t, 0, 2 * math.pi)
+    for k in range(9):
+        ang = k * 2 * math.pi / 9 + rnd.uniform(-0.3, 0.3) + t
+        d = 14 + 30 * t
+        ctx.arc(60 + d * math.cos(ang), 60 + d * math.sin(ang), 18 + 10 * t, 0, 2 * math.pi)
         ctx.set_source_rgba(*mix(col, WHITE, 0.35), 0.7 * a)
         ctx.fill()
-    paste(ctx, glow(40, col, alpha=a), 32, 32)
-    for k in range(4):
-        ang = k * math.pi / 2 + t * 2
-        star_path(ctx, 32 + 22 * math.cos(ang), 32 + 22 * math.sin(ang), 4, 1.5, 4)
+    paste(ctx, glow(76, col, alpha=a), 60, 60)
+    for k in range(5):
+        ang = k * 2 * math.pi / 5 + t * 2
+        star_path(ctx, 60 + 42 * math.cos(ang), 60 + 42 * math.sin(ang), 7, 2.6, 4)
         ctx.set_source_rgba(1, 1, 1, a)
         ctx.fill()
     return surf
 
 
 def shockwave(f, t):
-    surf, ctx = canvas(120, 120)
-    r = 10 + 48 * t
-    for w, col, al in ((10, hexc("#c8a070"), 0.7), (4, WHITE, 0.9)):
+    """A ground ring spreading from a meteor's landing (240 px; shown at half size it spans the
+    120-point blast)."""
+    surf, ctx = canvas(240, 240)
+    r = 20 + 96 * t
+    for w, col, al in ((18, hexc("#c8a070"), 0.7), (7, WHITE, 0.9)):
         ctx.save()
-        ctx.translate(60, 60)
+        ctx.translate(120, 120)
         ctx.scale(1.0, 0.55)
         ctx.arc(0, 0, r, 0, 2 * math.pi)
         ctx.restore()
-        ctx.set_line_width(w * (1 - t) + 1)
+        ctx.set_line_width(w * (1 - t) + 2)
         ctx.set_source_rgba(*col, al * (1 - t))
         ctx.stroke()
     rnd = random.Random(17)
-    for k in range(8):
-        a = k * 2 * math.pi / 8 + rnd.uniform(-0.3, 0.3)
+    for k in range(10):
+        a = k * 2 * math.pi / 10 + rnd.uniform(-0.3, 0.3)
         d = r * rnd.uniform(0.6, 1.0)
-        ctx.arc(60 + d * math.cos(a), 60 + d * math.sin(a) * 0.55 - 14 * math.sin(math.pi * t), 3, 0, 2 * math.pi)
+        ctx.arc(120 + d * math.cos(a), 120 + d * math.sin(a) * 0.55 - 28 * math.sin(math.pi * t), 5, 0, 2 * math.pi)
         ctx.set_source_rgba(*hexc("#7a5a3a"), 1 - t)
         ctx.fill()
     return surf
