@@ -1,8 +1,22 @@
 #include "app/DataReport.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "data/CConfigFileMgr.h"
+
+namespace {
+
+// A float as its shortest decimal (1.6, not 1.600000023841858).
+double Shortest(float v) {
+    char text[32];
+    snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
+    return strtod(text, nullptr);
+}
+
+}  // namespace
 
 std::string BuildDataReport() {
     CConfigFileMgr& data = CConfigFileMgr::instance();
@@ -36,7 +50,7 @@ std::string BuildDataReport() {
     tables["achievements"] = data.GetAchievementInfo().size();
 
     nlohmann::ordered_json survival;
-    survival["maxSpeed"] = data.survivalMaxSpeed;
+    survival["maxSpeed"] = Shortest(data.survivalMaxSpeed);
     survival["addSpeed"] = data.survivalAddSpeed;
     survival["minContinusBall"] = data.survivalMinContinusBall;
     survival["maxContinusBall"] = data.survivalMaxContinusBall;

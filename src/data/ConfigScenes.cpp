@@ -115,9 +115,9 @@ bool ReadPaths(const TiXmlElement* scene, SceneInfo& s) {
             return false;
         for (const TiXmlElement* r = p->FirstChildElement("Road"); r; r = r->NextSiblingElement("Road")) {
             PathFrameDes road;
-            std::string points;
-            if (!(ReadInt(r, "Type", road.type) && ReadInt(r, "Zorder", road.zOrder) &&
-                  ReadString(r, "value", points) && SplitPoints(points, road.points)))
+            const char* points = Raw(r, "value");
+            if (!(ReadInt(r, "Type", road.type) && ReadInt(r, "Zorder", road.zOrder) && points &&
+                  SplitPoints(points, road.points)))
                 return false;
             path.roads.push_back(std::move(road));
         }

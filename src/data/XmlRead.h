@@ -41,6 +41,8 @@ bool ReadText(const TiXmlElement* e, const char* attr, char (&out)[N]) {
     return ReadText(e, attr, out, N);
 }
 bool ReadString(const TiXmlElement* e, const char* attr, std::string& out);
+// The attribute's text as the document holds it; null when absent.
+inline const char* Raw(const TiXmlElement* e, const char* attr) { return e ? e->Attribute(attr) : nullptr; }
 
 // The same from the "value" attribute of a required child element.
 const TiXmlElement* Child(const TiXmlElement* e, const char* name);
@@ -53,11 +55,13 @@ bool ChildText(const TiXmlElement* e, const char* child, char (&out)[N]) {
 }
 
 // A ','-separated list of integers; an empty field reads as 0.
+void SplitIntList(const char* text, std::vector<int>& out);
 void SplitIntList(const std::string& text, std::vector<int>& out);
 // A '|'-separated list of items of exactly `fields` ','-separated integers. False when an
 // item has another count.
 bool SplitFixedItems(const std::string& text, size_t fields, std::vector<std::vector<int>>& out);
 // A '|'-separated list of "x,y" points.
+bool SplitPoints(const char* text, std::vector<PointDes>& out);
 bool SplitPoints(const std::string& text, std::vector<PointDes>& out);
 
 }  // namespace xmlread
