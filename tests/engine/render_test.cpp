@@ -6,11 +6,17 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Armature.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelAtlas.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
 #include "engine/SdlRenderer.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
 using namespace mc;
@@ -290,4 +296,56 @@ TEST_F(Render, ScreenshotIsWrittenAsPng) {
     std::fclose(f);
     EXPECT_EQ(sig[1], 'P');
     std::remove(path.c_str());
+}
+
+TEST_F(Render, DirectorFramesRunParticlesArmaturesAndTheCanvas) {
+    // The director's frame: the scheduler runs the particles' and the armature's updates, the
+    // stage draws through the SDL back end, and a light cuts its hole into a cover each frame.
+    std::vector<std::string> searchPaths = FileUtils::instance().getSearchPaths();
+    FileUtils::instance().setSearchPaths({std::string(MC_FIXTURES_DIR) + "/engine"});
+    ASSERT_TRUE(ArmatureDataManager::instance().addArmatureFileInfo("boss.ExportJson"));
+    Director& director = Director::instance();
+    director.setRenderer(renderer_);
+    Scene* scene = Scene::create();
+    ParticleSystemQuad* sparks = ParticleSystemQuad::create("spark.plist");
+    ASSERT_NE(sparks, nullptr);
+    sparks->setPosition(Vec2(600, 100));
+    sparks->setAutoRemoveOnFinish(true);
+    scene->addChild(sparks);
+    Armature* boss = Armature::create("Boss");
+    ASSERT_NE(boss, nullptr);
+    boss->setPosition(Vec2(100, 300));
+    boss->getAnimation()->play("Hit");
+    scene->addChild(boss);
+    director.runWithScene(scene);
+    for (int i = 0; i < 10; ++i) director.mainLoop(1.f / 60.f);
+    EXPECT_GT(sparks->getParticleCount(), 0);
+    EXPECT_NEAR(boss->getBone("body")->getPositionX(), 20.f, 1e-3);  // 10 of 30 frames to x 60
+    ASSERT_TRUE(renderer_->readPixels(frame_, w_, h_));
+    // The body's red square (4 x 4) sits at (100 + 20, 300), turned by 30 degrees.
+    EXPECT_RGB(at(120, 300), 255, 0, 0);
+    for (int i = 0; i < 120 && scene->getChildrenCount() > 1; ++i) director.mainLoop(1.f / 60.f);
+    EXPECT_EQ(scene->getChildrenCount(), 1);  // the finished particles took themselves away
+    director.end();
+    director.setRenderer(nullptr);
+    SpriteFrameCache::instance().removeSpriteFrames();
+    ArmatureDataManager::instance().removeAll();
+    FileUtils::instance().setSearchPaths(searchPaths);
+}
+
+TEST_F(Render, TexturesOutliveTheBackEndThatDrewThem) {
+    Texture2D* t = halves();
+    t->retain();
+    {
+        std::unique_ptr<SdlRenderer> other = SdlRenderer::createOffscreen(80, 48);
+        ASSERT_NE(other, nullptr);
+        ASSERT_NE(t->handleFor(other.get()), nullptr);
+        EXPECT_EQ(t->owner(), other.get());
+    }
+    EXPECT_EQ(t->owner(), nullptr);  // dropped with the back end, not left dangling
+    add(t, 100, 100);
+    drawFrame(renderer_, root_);
+    EXPECT_RGB(at(95, 100), 255, 0, 0);
+    EXPECT_EQ(t->owner(), renderer_);
+    t->release();
 }
