@@ -86,7 +86,8 @@ RotateTo* RotateTo::create(float duration, float deg) { return autoreleased(new 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = std::fmod(target->getRotation(), 360.f);
-    delta_ = std::fmod(end_ - start_, 360.f);
+    // One fold only: a target many turns away spins there ("to 18000 degrees in 100 s").
+    delta_ = end_ - start_;
     if (delta_ > 180.f) delta_ -= 360.f;
     if (delta_ < -180.f) delta_ += 360.f;
 }

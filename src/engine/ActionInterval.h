@@ -86,7 +86,9 @@ private:
     float byX_, byY_;
 };
 
-// Turns the shorter way to the given angle (degrees, clockwise).
+// Turns to the given angle (degrees, clockwise) the shorter way; the difference from the
+// current angle (taken modulo 360) is folded by one turn at most, so a target several turns
+// away is reached by spinning (18000 from 0 spins 17640 degrees, ending at the same angle).
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float degrees);

@@ -83,6 +83,8 @@ std::vector<EndCase> endCases() {
          [](Node* n) { return near(n->getScaleX(), 6.f) && near(n->getScaleY(), 1.f); }, 30, false},
         {"RotateToTheShortWay", [] { return RotateTo::create(0.5f, 270.f); }, none,
          [](Node* n) { return near(n->getRotation(), -90.f); }, 30, false},
+        {"RotateToFarAwaySpins", [] { return RotateTo::create(1.f, 18000.f); }, none,
+         [](Node* n) { return near(n->getRotation(), 17640.f); }, 60, false},
         {"RotateBy", [] { return RotateBy::create(0.5f, 720.f); }, none,
          [](Node* n) { return near(n->getRotation(), 720.f); }, 30, false},
         {"FadeIn", [] { return FadeIn::create(0.5f); }, [](Node* n) { n->setOpacity(0); },
