@@ -54,13 +54,20 @@ def butterfly():
     for side, name in ((-1, "Butterfly_WingL.png"), (1, "Butterfly_WingR.png")):
         wing, ctx = canvas(34, 40)
         x0 = 34 if side < 0 else 0
-        ctx.move_to(x0, 18)
-        ctx.curve_to(x0 + side * 4, -2, x0 + side * 34, 0, x0 + side * 30, 16)
-        ctx.curve_to(x0 + side * 34, 26, x0 + side * 20, 40, x0, 22)
-        ctx.close_path()
-        stroke_fill(ctx, rgrad(x0 + side * 14, 16, 24, hexc("#fff27a"), hexc("#ff8a14")), line=2)
-        ctx.arc(x0 + side * 18, 14, 4, 0, 2 * math.pi)
+        # upper and lower lobes, hinged at the body side of the picture
+        for (dx, dy, rx, ry, rot, col) in ((17, 14, 15, 11, -0.5, "#ffb43a"), (12, 29, 9, 8, 0.4, "#ff8a14")):
+            ctx.save()
+            ctx.translate(x0 + side * dx, dy)
+            ctx.rotate(side * rot)
+            ctx.scale(rx, ry)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            stroke_fill(ctx, rgrad(x0 + side * dx, dy, rx + 2, hexc("#fff27a"), hexc(col)), line=2)
+        ctx.arc(x0 + side * 20, 12, 3.5, 0, 2 * math.pi)
         ctx.set_source_rgb(*hexc("#2a55d8"))
+        ctx.fill()
+        ctx.arc(x0 + side * 13, 29, 2.2, 0, 2 * math.pi)
+        ctx.set_source_rgb(*hexc("#ffffff"))
         ctx.fill()
         save_png(wing, name)
     frames = 40
