@@ -70,7 +70,7 @@ protected:
     std::string log;
 };
 
-struct DelegateSpec {
+struct DelegateSetup {
     const char* name;
     int priority;
     bool swallows;
@@ -79,14 +79,14 @@ struct DelegateSpec {
 
 struct DispatchCase {
     const char* title;
-    std::vector<DelegateSpec> delegates;  // registered in this order; a standard "S" comes last
+    std::vector<DelegateSetup> delegates;  // registered in this order; a standard "S" comes last
     const char* expected;                 // after a tap
 };
 
 class DispatchTest : public InputTest, public ::testing::WithParamInterface<DispatchCase> {};
 
 TEST_P(DispatchTest, TargetedPrioritiesSwallowingAndStandardLayers) {
-    for (const DelegateSpec& d : GetParam().delegates) targeted(d.name, d.priority, d.swallows, d.claims);
+    for (const DelegateSetup& d : GetParam().delegates) targeted(d.name, d.priority, d.swallows, d.claims);
     standard("S");
     tap(Vec2(10, 10));
     EXPECT_EQ(log, GetParam().expected);
