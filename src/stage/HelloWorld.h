@@ -2,6 +2,8 @@
 // The stage layer: one stage being played. One class; its member functions live in
 // HelloWorld*.cpp by concern (set-up, HUD, paths, chain, generation, shooter, matching, end).
 // Every timer is a member called with the elapsed time; 0.01 s timers fire once a frame.
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "data/SceneInfo.h"
@@ -184,7 +186,7 @@ public:
     std::vector<int> colourSet;
     std::vector<SpaceNodeDes> maskAreas;
     std::vector<std::vector<BallDes>> pathPreview;
-    int nextBallTag = 1;
+    int nextBallTag = 1;  // a new ball or shot takes ++nextBallTag as its id
     int waveSeq = 0;
     int totalBalls = 0;
     int ballsInHole = 0;
@@ -241,6 +243,7 @@ public:
     int extraRun = 0;
     bool dropOneColour = false;
     std::vector<NewItemOutLast> awardItems;
+    mc::Menu* itemMenu = nullptr;  // the item buttons, tagged by item id
     // Energy
     float energy = 0.f;
     // Bosses
@@ -270,4 +273,10 @@ private:
     void BuildDecorations();
     void BuildMasks();
     void ChooseStartBalls();
+    // Ball and shadow sprites by tag without a walk over the children; entries are retained
+    // and checked against the layer on every lookup, so a sprite removed elsewhere is dropped.
+    mutable std::unordered_map<int, mc::RefPtr<mc::Sprite>> spriteCache_;
+    // The 40 rolling frames of each ball type, filled when the type is first drawn.
+    std::map<int, std::vector<mc::RefPtr<mc::SpriteFrame>>> moveFrames_;
+    const std::vector<mc::RefPtr<mc::SpriteFrame>>& MoveFrames(int type);
 };
