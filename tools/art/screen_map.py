@@ -139,9 +139,8 @@ def small_pictures():
     h = 200
     s, c = wood_board(420, h, radius=20, border=12, seed=63)
     draw_words(c, ["Stars needed:"], 252, h - 147 - 14, 22, FONT_TITLE, WHITE, OUTLINE, 22, align="right")
-    draw_words(c, ["This world is locked. Collect", "more stars, or"], 200, 86, 18, FONT_TEXT,
-               (1.0, 0.93, 0.7), OUTLINE, 21)
-    draw_words(c, ["open it now:"], 222, h - 54 - 13, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="right")
+    draw_words(c, ["Win more stars to open this world,"], 210, 88, 18, FONT_TEXT, (1.0, 0.93, 0.7), OUTLINE, 18)
+    draw_words(c, ["or open it now:"], 222, h - 54 - 13, 20, FONT_TEXT, WHITE, OUTLINE, 20, align="right")
     keep("level_unlock_Board.png", s)
     # the board names only the normal looks; the pressed ones are there for a selected image
     for suffix, pressed in (("_1", False), ("_2", True)):
