@@ -112,6 +112,12 @@ public:
     mc::Sprite* CreateBallSprite(const BallDes& ball);
     void CreateGun();
 
+    // ---- shooter timers named by the frame order (HelloWorldShooter.cpp)
+    void CheckCollisionScheduleSelector(float dt);
+    void FlyingScheduleSelector(float dt);
+    void PushScheduleSelector(float dt);
+    void PushScheduleSelector1(float dt);
+
     // ---- matching (HelloWorldMatching.cpp)
     bool ClearSameTypeBalls(int index, int path);
     bool ClearSameTypeBalls1(int index, int path);
