@@ -144,7 +144,7 @@ def _effect_look(still, kind):
 
 
 def _item_frames(still, item, gun):
-    """A ball carrying an item: the item's icon on a badge over the ball, with a pulsing halo
+    """A ball carrying an item: the item's icon on a badge at the ball's side, with a pulsing halo
     (the path look), or a brighter spinning halo (the look in the gun)."""
     out = []
     for f in range(ITEM_FRAMES):
@@ -165,9 +165,11 @@ def _item_frames(still, item, gun):
                 star_path(ctx, c + 17 * math.cos(a), c + 17 * math.sin(a), 3.2, 1.2, 4)
                 ctx.set_source_rgba(1, 1, 0.85, 0.95)
                 ctx.fill()
-        ctx.arc(c, c, 10.5, 0, 2 * math.pi)
-        stroke_fill(ctx, rgrad(c, c - 3, 12, hexc("#fffbe8"), hexc("#f4c048")), line=1.6)
-        ICONS[item](ctx, c, c, 17.0)
+        # the badge sits low on the right, so the ball's own symbol stays readable
+        bx, by = c + 8.5, c + 8.5
+        ctx.arc(bx, by, 9.0, 0, 2 * math.pi)
+        stroke_fill(ctx, rgrad(bx, by - 3, 10, hexc("#fffbe8"), hexc("#f4c048")), line=1.5)
+        ICONS[item](ctx, bx, by, 14.5)
         out.append(surf)
     return out
 
