@@ -45,6 +45,7 @@ public:
     void end();
 
     Size getWinSize() const { return design_; }
+    Size getVisibleSize() const { return design_; }
     Vec2 getVisibleOrigin() const { return Vec2(); }
     // Exact fit: the design area is stretched over the whole frame in both directions.
     void setDesignResolution(float w, float h) { design_ = Size(w, h); }
@@ -55,6 +56,7 @@ public:
 
     void setAnimationInterval(double s) { interval_ = s; }
     double getAnimationInterval() const { return interval_; }
+    // Frames begun so far, the current one included (frame N's call-backs read N), and their time.
     unsigned long getTotalFrames() const { return frames_; }
     double getTotalTime() const { return totalTime_; }
 

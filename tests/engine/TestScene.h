@@ -1,12 +1,14 @@
 #pragma once
-// Fixture for scene-level tests: a director with the null renderer, a running scene, fixed
-// frames and injected touches. Every test starts from an empty director and leaves one.
+// Fixture for scene-level tests: a director with the null renderer, silent sound, a running
+// scene, fixed frames and injected touches. Every test starts from an empty director and
+// leaves one.
 #include <gtest/gtest.h>
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/NullRenderer.h"
 #include "engine/Scene.h"
+#include "engine/Sound.h"
 
 namespace mctest {
 
@@ -20,6 +22,8 @@ protected:
         d.setFrameSize(800.f, 480.f);
         d.setAnimationInterval(1.0 / 60.0);
         d.resume();
+        mc::SoundService::instance().start(false);
+        mc::SoundService::instance().clearEvents();
     }
     void TearDown() override {
         director().end();
@@ -40,6 +44,9 @@ protected:
     void step(int n = 1, double fps = 60.0) {
         for (int i = 0; i < n; ++i) director().mainLoop(float(1.0 / fps));
     }
+
+    // As many frames as make up the given time (rounded to the nearest frame).
+    void runFor(double seconds, double fps = 60.0) { step(int(seconds * fps + 0.5), fps); }
 
     // Each of these queues one touch event and runs the frame that dispatches it.
     void press(const mc::Vec2& p, int id = 0) { touch(mc::TouchPhase::Began, p, id); }
