@@ -124,6 +124,84 @@ def _volcano(ctx, x, y, s, col, rnd):
 DECOR = {"tree": _tree, "pine": _pine, "cactus": _cactus, "crystal": _crystal, "volcano": _volcano}
 
 
+def _under_rim(ctx, cx, ty, tw, th, theme, rnd, w):
+    lw = max(1.2, w * 0.006)
+    for i in range(7):
+        t = (i + 0.5) / 7
+        a = math.pi * (0.12 + 0.76 * t)
+        x = cx + tw * 0.96 * math.cos(a)
+        y = ty + th * 0.96 * math.sin(a) + th * 0.2
+        length = w * rnd.uniform(0.05, 0.11)
+        if theme in (1, 2):
+            ctx.move_to(x, y)
+            ctx.curve_to(x - length * 0.2, y + length * 0.4, x + length * 0.2, y + length * 0.7, x, y + length)
+            ctx.set_source_rgb(*rgb(THEMES[theme][3], 0.8))
+            ctx.set_line_width(lw * 1.6)
+            ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+            ctx.stroke()
+            ctx.arc(x, y + length, lw * 1.6, 0, 2 * math.pi)
+            ctx.set_source_rgb(*rgb(THEMES[theme][3], 1.1))
+            ctx.fill()
+        elif theme == 4:
+            ctx.move_to(x - w * 0.012, y)
+            ctx.line_to(x, y + length * 0.8)
+            ctx.line_to(x + w * 0.012, y)
+            ctx.close_path()
+            ctx.set_source(vgrad(y, y + length, (0.95, 0.99, 1.0), (0.6, 0.85, 1.0)))
+            ctx.fill_preserve()
+            ctx.set_source_rgba(*OUTLINE, 0.7)
+            ctx.set_line_width(lw)
+            ctx.stroke()
+        elif theme == 5:
+            ctx.move_to(x - w * 0.01, y)
+            ctx.curve_to(x - w * 0.01, y + length * 0.5, x - w * 0.006, y + length * 0.6, x, y + length * 0.7)
+            ctx.curve_to(x + w * 0.006, y + length * 0.6, x + w * 0.01, y + length * 0.5, x + w * 0.01, y)
+            ctx.close_path()
+            ctx.set_source(vgrad(y, y + length, (1.0, 0.8, 0.2), (1.0, 0.35, 0.05)))
+            ctx.fill()
+        elif theme == 6:
+            ctx.move_to(x - w * 0.01, y)
+            ctx.line_to(x, y + length * 0.9)
+            ctx.line_to(x + w * 0.01, y)
+            ctx.close_path()
+            ctx.set_source(vgrad(y, y + length, (0.7, 1.0, 1.0), (0.9, 0.5, 1.0)))
+            ctx.fill_preserve()
+            ctx.set_source_rgba(*OUTLINE, 0.7)
+            ctx.set_line_width(lw)
+            ctx.stroke()
+
+
+def _edge_tufts(ctx, cx, ty, tw, th, theme, rnd, w):
+    top = THEMES[theme][0]
+    lw = max(1.0, w * 0.004)
+    for i in range(14):
+        t = (i + rnd.uniform(0.2, 0.8)) / 14
+        a = math.pi * (0.08 + 0.84 * t)
+        x = cx + tw * 0.9 * math.cos(a)
+        y = ty + th * 0.82 * math.sin(a)
+        s = w * rnd.uniform(0.012, 0.02)
+        if theme in (1, 2, 4):
+            ctx.move_to(x - s, y)
+            ctx.line_to(x - s * 0.5, y - s * 1.6)
+            ctx.line_to(x, y - s * 0.4)
+            ctx.line_to(x + s * 0.4, y - s * 1.9)
+            ctx.line_to(x + s, y)
+            ctx.close_path()
+            ctx.set_source_rgb(*rgb(top, 0.78 if theme != 4 else 0.9))
+            ctx.fill()
+        else:
+            ctx.save()
+            ctx.translate(x, y - s * 0.3)
+            ctx.scale(1.3, 0.8)
+            ctx.arc(0, 0, s * 0.6, 0, 2 * math.pi)
+            ctx.restore()
+            ctx.set_source_rgb(*rgb(top, 0.7))
+            ctx.fill_preserve()
+            ctx.set_source_rgba(*OUTLINE, 0.5)
+            ctx.set_line_width(lw)
+            ctx.stroke()
+
+
 def draw_island(ctx, cx, cy, w, h, theme, seed=1, deco=1.0):
     """An island whose top surface is an ellipse centred at (cx, cy - h*0.12), w wide; the rock hangs below."""
     top, rock, kind, accent = THEMES[theme]
@@ -165,6 +243,8 @@ def draw_island(ctx, cx, cy, w, h, theme, seed=1, deco=1.0):
         ctx.set_source_rgba(*rgb(rock, 0.5), 0.7)
         ctx.set_line_width(max(1.5, w * 0.008))
         ctx.stroke()
+    # under the rim: roots and vines (green themes), icicles, lava drips or glowing shards
+    _under_rim(ctx, cx, ty, tw, th, theme, rnd, w)
     # top surface
     ctx.save()
     ctx.translate(cx, ty)
@@ -185,6 +265,8 @@ def draw_island(ctx, cx, cy, w, h, theme, seed=1, deco=1.0):
     ctx.set_source_rgba(*rgb(top, 0.65), 0.8)
     ctx.set_line_width(max(2, w * 0.014))
     ctx.stroke()
+    # grass tufts / pebbles along the front edge of the surface
+    _edge_tufts(ctx, cx, ty, tw, th, theme, rnd, w)
     # marble track: an arc of balls running into a dark pit
     hx, hy = cx + tw * 0.42, ty + th * 0.05
     g = cairo.RadialGradient(hx, hy, 1, hx, hy, w * 0.06)

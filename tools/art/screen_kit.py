@@ -167,6 +167,17 @@ def wood_board(w, h, radius=26, border=16, seed=1, tone=(0.80, 0.52, 0.26), inne
     ctx.set_source_rgba(1, 0.93, 0.75, 0.45)
     ctx.set_line_width(2.5)
     ctx.stroke()
+    # carved groove running round the middle of the frame, with its lit lower lip
+    g = border * 0.5
+    if inner and border >= 10:
+        rounded_rect(ctx, m + g, m + g - 1, w - 2 * (m + g), h - 2 * (m + g) - 4, max(4, radius - g))
+        ctx.set_source_rgba(*rgb(tone, 0.45), 0.8)
+        ctx.set_line_width(2)
+        ctx.stroke()
+        rounded_rect(ctx, m + g + 1, m + g + 0.5, w - 2 * (m + g) - 2, h - 2 * (m + g) - 4, max(4, radius - g))
+        ctx.set_source_rgba(1, 0.9, 0.7, 0.35)
+        ctx.set_line_width(1)
+        ctx.stroke()
     if inner:
         ix, iy = m + border, m + border
         iw, ih = w - 2 * (m + border), h - 2 * (m + border) - 4

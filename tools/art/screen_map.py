@@ -70,7 +70,29 @@ def small_pictures():
 
     # stage buttons of the strip: a carved block with room for the number and three stars below
     for name, pressed in (("ui_xg_1.png", False), ("ui_xg_2.png", True)):
-        keep(name, button(96, 90, ((0.55, 0.80, 1.0), (0.20, 0.45, 0.85)), "rect", pressed=pressed))
+        surf = button(96, 90, ((0.55, 0.80, 1.0), (0.20, 0.45, 0.85)), "rect", pressed=pressed)
+        c = cairo.Context(surf)
+        dy = 2 if pressed else 0
+        # a carved inner frame and four studs: the block reads as a stone tile of the island path
+        c.new_path()
+        c.move_to(14, 10 + dy)
+        c.line_to(82, 10 + dy)
+        c.curve_to(86, 10 + dy, 86, 10 + dy, 86, 14 + dy)
+        c.line_to(86, 66 + dy)
+        c.curve_to(86, 70 + dy, 86, 70 + dy, 82, 70 + dy)
+        c.line_to(14, 70 + dy)
+        c.curve_to(10, 70 + dy, 10, 70 + dy, 10, 66 + dy)
+        c.line_to(10, 14 + dy)
+        c.curve_to(10, 10 + dy, 10, 10 + dy, 14, 10 + dy)
+        c.close_path()
+        c.set_source_rgba(0.05, 0.15, 0.35, 0.45)
+        c.set_line_width(2)
+        c.stroke()
+        for sx, sy in ((15, 15), (81, 15), (15, 65), (81, 65)):
+            c.arc(sx, sy + dy, 2.4, 0, 2 * math.pi)
+            c.set_source_rgba(1, 1, 1, 0.55)
+            c.fill()
+        keep(name, surf)
     s, c = canvas(44, 50)
     draw_lock(c, 22, 22, 34)
     keep("ui_xg_3.png", s)
