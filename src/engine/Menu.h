@@ -32,6 +32,8 @@ public:
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     Menu();
 
+    // Same as setTouchPriority: an overlay that swallows below -128 gives its own menus a lower one.
+    void setHandlerPriority(int priority) { setTouchPriority(priority); }
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
 

@@ -61,6 +61,19 @@ void TouchDispatcher::removeDelegate(TouchDelegate* d) {
     remove(standard_, d);
 }
 
+void TouchDispatcher::setPriority(TouchDelegate* d, int priority) {
+    for (std::vector<HandlerPtr>* list : {&targeted_, &standard_}) {
+        auto it = std::find_if(list->begin(), list->end(), [d](const HandlerPtr& h) { return h->key == d; });
+        if (it == list->end()) continue;
+        HandlerPtr h = *it;
+        list->erase(it);
+        h->priority = priority;
+        h->order = nextOrder_++;
+        auto at = std::find_if(list->begin(), list->end(), [&](const HandlerPtr& o) { return o->priority >= priority; });
+        list->insert(at, h);
+    }
+}
+
 void TouchDispatcher::removeAllDelegates() {
     for (auto& h : targeted_) h->alive = false;
     for (auto& h : standard_) h->alive = false;

@@ -49,6 +49,9 @@ public:
     void addTargetedDelegate(TargetedTouchDelegate* d, int priority, bool swallows);
     void addStandardDelegate(StandardTouchDelegate* d, int priority);
     void removeDelegate(TouchDelegate* d);
+    // Moves a registered delegate to another priority, keeping its claims (it goes first among
+    // its new equals, as if registered now).
+    void setPriority(TouchDelegate* d, int priority);
     void removeAllDelegates();
     bool isRegistered(TouchDelegate* d) const;
 

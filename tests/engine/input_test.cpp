@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"NobodyClaimsStandardGetsIt", {{"A", 0, true, false}}, "A:b S:B S:E"}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) { return std::string(i.param.title); });
 
+TEST_F(InputTest, APriorityChangeMidTouchKeepsTheClaim) {
+    Recorder* a = targeted("A", 0, true);
+    targeted("B", 5, true);
+    press(Vec2(1, 1));
+    director().getTouchDispatcher().setPriority(a, 10);
+    lift(Vec2(1, 1));
+    tap(Vec2(1, 1));
+    EXPECT_EQ(log, "A:b A:e B:b B:e");
+}
+
 TEST_F(InputTest, ClaimantGetsMovesWithTheTouchHistory) {
     Recorder* a = targeted("A", 0, true);
     press(Vec2(10, 10));
