@@ -54,6 +54,7 @@ public:
     float getRotation() const { return rotation_; }
     // Bounding box of the content in the parent's space.
     Rect boundingBox() const;
+    Rect getBoundingBox() const { return boundingBox(); }
 
     // --- appearance
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
