@@ -117,6 +117,15 @@ TEST_F(InputTest, APriorityChangeMidTouchKeepsTheClaim) {
     EXPECT_EQ(log, "A:b A:e B:b B:e");
 }
 
+TEST_F(InputTest, AFingerThatBeginsAgainWithoutEndingIsCancelledFirst) {
+    targeted("A", 0, true);
+    press(Vec2(1, 1));
+    press(Vec2(2, 2));
+    lift(Vec2(2, 2));
+    lift(Vec2(2, 2));  // already over: ignored
+    EXPECT_EQ(log, "A:b A:c A:b A:e");
+}
+
 TEST_F(InputTest, ClaimantGetsMovesWithTheTouchHistory) {
     Recorder* a = targeted("A", 0, true);
     press(Vec2(10, 10));
