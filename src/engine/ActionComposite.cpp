@@ -177,8 +177,9 @@ void RepeatForever::step(double dt) {
     double over = inner_->getElapsed() - inner_->getDuration();
     inner_->stop();
     inner_->startWithTarget(target);
-    // The time past the end of the round belongs to the next one.
-    inner_->step(std::max(0.0, over));
+    // The time past the end of the round belongs to the next one (a round of no time waits
+    // for the next frame, or it would run twice in this one).
+    if (inner_->getDuration() > 0.f) inner_->step(std::max(0.0, over));
 }
 
 }  // namespace mc

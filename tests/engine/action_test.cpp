@@ -224,6 +224,13 @@ TEST_F(ActionTest, RepeatForeverCarriesOnAndKeepsItsPeriod) {
     EXPECT_EQ(n->numberOfRunningActions(), 1);
 }
 
+TEST_F(ActionTest, RepeatForeverOfAnInstantActsOncePerFrame) {
+    FrameProbe* n = addNode();
+    n->runAction(RepeatForever::create(Sequence::create(CallFunc::create(n, callfunc_selector(FrameProbe::called)))));
+    step(5);
+    EXPECT_EQ(n->calls, 5);
+}
+
 TEST_F(ActionTest, RepeatRestartsItsActionFromTheNodeEachRound) {
     FrameProbe* n = addNode();
     n->runAction(Repeat::create(
