@@ -94,6 +94,14 @@ Vec2 SdlRenderer::windowToDesign(float x, float y) const {
 }
 
 SDL_BlendMode SdlRenderer::blendModeFor(const BlendFunc& blend) {
+    // Nearly every quad repeats the blend of the one before it.
+    if (blend == lastBlend_) return lastMode_;
+    lastBlend_ = blend;
+    lastMode_ = composeBlendMode(blend);
+    return lastMode_;
+}
+
+SDL_BlendMode SdlRenderer::composeBlendMode(const BlendFunc& blend) {
     auto key = std::make_pair(blend.src, blend.dst);
     auto it = blendModes_.find(key);
     if (it != blendModes_.end()) return it->second;

@@ -69,6 +69,7 @@ private:
 
     SdlRenderer() = default;
     static std::unique_ptr<SdlRenderer> open(const std::string& title, int w, int h, Uint32 flags);
+    SDL_BlendMode composeBlendMode(const BlendFunc& blend);
     void bindLevel(const Level& l);
     void mapPoint(float x, float y, float& px, float& py) const;
 
@@ -81,6 +82,8 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::map<std::pair<int, int>, SDL_BlendMode> blendModes_;
+    BlendFunc lastBlend_{-1, -1};
+    SDL_BlendMode lastMode_ = SDL_BLENDMODE_BLEND;
     int quads_ = 0;
     int batches_ = 0;
     bool inFrame_ = false;
