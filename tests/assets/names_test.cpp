@@ -6,7 +6,6 @@
 #include <tinyxml.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,38 @@ using namespace assettest;
 namespace {
 
 bool namesAFile(const std::string& v) {
-    static const std::regex ext(R"(.+\.(png|plist|ExportJson|mp3|jpg)$)");
-    return std::regex_match(v, ext);
+    for (const char* ext : {".png", ".plist", ".ExportJson", ".mp3", ".jpg"}) {
+        const size_t n = std::char_traits<char>::length(ext);
+        if (v.size() > n && v.compare(v.size() - n, n, ext) == 0) return true;
+    }
+    return false;
+}
+
+// The string literals of a source text that name a file: no blanks, no escapes.
+std::vector<std::string> nameLiterals(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\'' && i + 2 < text.size()) {  // skip character literals such as '"'
+            i += text[i + 1] == '\\' ? 3 : 2;
+            continue;
+        }
+        if (text[i] != '"') continue;
+        size_t j = i + 1;
+        bool plain = true;
+        while (j < text.size() && text[j] != '"' && text[j] != '\n') {
+            if (text[j] == '\\') {
+                plain = false;
+                ++j;
+            } else if (text[j] == ' ' || text[j] == '\t') {
+                plain = false;
+            }
+            ++j;
+        }
+        const std::string lit = text.substr(i + 1, j - i - 1);
+        if (plain && namesAFile(lit)) out.push_back(lit);
+        i = j;
+    }
+    return out;
 }
 
 // Calls f on every element below (and including) e.
@@ -246,7 +275,6 @@ TEST(AssetNames, BossDeathFramesAndAnimationsExist) {
 // in familyCounts); %s names come from the data files and are checked there.
 TEST(AssetNames, EveryNameLiteralInTheSourcesResolves) {
     const AssetIndex& ix = AssetIndex::get();
-    static const std::regex lit(R"re("([^"\\\s]+\.(png|plist|ExportJson|mp3|jpg))")re");
     const fs::path src(std::string(MC_SOURCE_DIR) + "/src");
     ASSERT_TRUE(fs::exists(src));
     for (const auto& e : fs::recursive_directory_iterator(src)) {
@@ -254,8 +282,7 @@ TEST(AssetNames, EveryNameLiteralInTheSourcesResolves) {
         if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         const std::string text = readFile(e.path().string());
         const std::string where = fs::relative(e.path(), src).generic_string();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), lit); it != std::sregex_iterator(); ++it) {
-            const std::string name = (*it)[1].str();
+        for (const std::string& name : nameLiterals(text)) {
             // resources are bare names; folder-like keys are pictures the code draws itself
             if (name.find("%s") != std::string::npos || name.find('/') != std::string::npos) continue;
             if (name.find('%') == std::string::npos) {

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include <regex>
+#include <tinyxml.h>
 
 #include <string>
 #include <vector>
@@ -83,7 +82,9 @@ TEST_F(AssetReaders, EverySkeletalAnimationLoadsWithItsBonePictures) {
         EXPECT_FALSE(data->bones.empty()) << file;
         EXPECT_FALSE(data->movements.empty()) << file;
         for (const mc::BoneData& b : data->bones) {
-            if (!b.image.empty()) EXPECT_TRUE(ix.resolves(b.image)) << file << ": bone " << b.name << " image " << b.image;
+            if (!b.image.empty()) {
+                EXPECT_TRUE(ix.resolves(b.image)) << file << ": bone " << b.name << " image " << b.image;
+            }
         }
         for (const mc::MovementData& m : data->movements) EXPECT_GT(m.frames, 0.f) << file << " " << m.name;
     }
@@ -92,12 +93,16 @@ TEST_F(AssetReaders, EverySkeletalAnimationLoadsWithItsBonePictures) {
 // A boss armature's movements are, by index, "Hit", "StandBy", "Push".
 TEST_F(AssetReaders, BossAnimationsHaveTheirThreeMovementsInOrder) {
     const std::string text = readFile(assetsDir() + "/data/Boss.xml");
-    ASSERT_FALSE(text.empty());
-    static const std::regex files("file=\"([^\"]+)\"\\s+bossname=\"([^\"]+)\"");
+    TiXmlDocument doc;
+    doc.Parse(text.c_str());
+    ASSERT_NE(doc.RootElement(), nullptr);
     int bosses = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), files); it != std::sregex_iterator(); ++it) {
+    for (const TiXmlElement* b = doc.RootElement()->FirstChildElement("Boss"); b; b = b->NextSiblingElement("Boss")) {
         ++bosses;
-        const std::string file = (*it)[1].str(), name = (*it)[2].str();
+        const TiXmlElement* action = b->FirstChildElement("Action");
+        ASSERT_NE(action, nullptr);
+        const std::string file = action->Attribute("file") ? action->Attribute("file") : "";
+        const std::string name = action->Attribute("bossname") ? action->Attribute("bossname") : "";
         ASSERT_TRUE(mc::ArmatureDataManager::instance().addArmatureFileInfo(file)) << file;
         auto data = mc::ArmatureDataManager::instance().getArmatureData(name);
         ASSERT_NE(data, nullptr) << file << ": no armature named " << name;
