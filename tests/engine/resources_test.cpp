@@ -423,3 +423,24 @@ TEST_F(Resources, CanvasWithoutARendererIsHarmless) {
     rt->visit(ctx);
     EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
 }
+
+TEST_F(Resources, TruncatedFilesAreRejectedWithoutHarm) {
+    // Every cut of a good file is refused cleanly (the sanitizer build checks the "cleanly").
+    std::string atlas, anim;
+    ASSERT_TRUE(FileUtils::instance().getFileData("atlas.plist", atlas));
+    ASSERT_TRUE(FileUtils::instance().getFileData("boss.ExportJson", anim));
+    size_t plistEnd = atlas.rfind("</plist>");
+    for (size_t n = 0; n < plistEnd; ++n) {
+        PlistValue v;
+        EXPECT_FALSE(parsePlist(atlas.substr(0, n), v)) << n;
+    }
+    size_t jsonEnd = anim.rfind('}');
+    for (size_t n = 0; n < jsonEnd; ++n) {
+        ArmatureData d;
+        EXPECT_FALSE(parseArmatureJson(anim.substr(0, n), d)) << n;
+    }
+    PlistValue whole;
+    EXPECT_TRUE(parsePlist(atlas, whole));
+    ArmatureData d;
+    EXPECT_TRUE(parseArmatureJson(anim, d));
+}
