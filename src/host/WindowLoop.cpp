@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "host/Host.h"
+#include "host/HostHooks.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void SleepUntil(Uint64 deadline) {
 
 }  // namespace
 
-int RunWindow(const Options&, const SceneFactory& firstScene) {
+int RunWindow(const Options& options, const SceneFactory& firstScene) {
     std::unique_ptr<mc::SdlRenderer> renderer = mc::SdlRenderer::createWindowed("Marble Chain", 800, 480, true);
     if (!renderer) {
         std::fprintf(stderr, "marblechain: cannot open the window (try --headless)\n");
@@ -125,6 +126,10 @@ int RunWindow(const Options&, const SceneFactory& firstScene) {
         AppDelegate app;
         app.setFirstSceneFactory(firstScene);
         app.applicationDidFinishLaunching();
+        const HostHooks& hooks = GetHostHooks();
+        if (options.stage > 0 && !hooks.enterStage(options.stage)) {
+            std::fprintf(stderr, "marblechain: stage %d cannot be entered\n", options.stage);
+        }
         WindowState state;
         state.renderer = renderer.get();
         state.app = &app;
@@ -141,6 +146,7 @@ int RunWindow(const Options&, const SceneFactory& firstScene) {
             lastStart = SDL_GetPerformanceCounter();
             // On time the game gets exactly one frame's time; a slow machine gets what passed.
             double dt = measured <= kFrameSeconds * 1.25 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
+            if (options.autoplay && hooks.autoplayStep && !state.background) hooks.autoplayStep();
             director.mainLoop(float(dt));
             if (state.background) SDL_WaitEventTimeout(nullptr, 100);
             Uint64 now = SDL_GetPerformanceCounter();

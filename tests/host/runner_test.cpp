@@ -39,8 +39,8 @@ protected:
     void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
     // Runs the runner with the arguments (already shell-quoted where needed).
-    Result run(const std::string& args) const {
-        std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' " + args + " >'" + dir_ +
+    Result run(const std::string& args, const std::string& env = "") const {
+        std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' " + args + " >'" + dir_ +
                           "/out' 2>'" + dir_ + "/err'";
         int raw = std::system(cmd.c_str());
         Result r;
@@ -209,7 +209,9 @@ TEST_F(RunnerTest, DataReportPrintsOneJsonLine) {
 // PNG: the IHDR chunk follows the 8-byte signature; width and height are big-endian.
 TEST_F(RunnerTest, ScreenshotWritesAPngOfTheDesignSize) {
     const std::string png = dir_ + "/frame.png";
-    Result r = run("--headless --frames 12 --screenshot 10:'" + png + "'");
+    // The GL driver behind the offscreen video keeps allocations it never frees; in a sanitizer
+    // build they would turn the exit status into 1, so leak checking is off for this one run.
+    Result r = run("--headless --frames 12 --screenshot 10:'" + png + "'", "ASAN_OPTIONS=detect_leaks=0");
     if (r.status == 1 && r.err.find("offscreen renderer") != std::string::npos)
         GTEST_SKIP() << "offscreen video unavailable: " << r.err;
     ASSERT_EQ(r.status, 0) << r.err;
