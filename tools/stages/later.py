@@ -63,8 +63,21 @@ def _waves(base_path, grow, mapping):
 
 
 def make(big, place):
+    """The stage at `place` of big stage `big`: its planned shape, or, when no mirror of that
+    shape keeps the rules with this stage's target, the first other shape that does."""
+    kind = KIND_OF[place - 1]
+    planned = SHAPE_OF[big][place - 1]
+    others = [k for k in range(1, 19) if k != planned and (kind in (1, 2)) == (BASE[k - 1].kind in (1, 2))]
+    for shape in [planned] + others:
+        st = _make(big, place, shape)
+        if st is not None:
+            return st
+    raise SystemExit("later stages: no shape fits stage %d" % ((big - 1) * 18 + place))
+
+
+def _make(big, place, shape):
     sid = (big - 1) * 18 + place
-    base = BASE[SHAPE_OF[big][place - 1] - 1]
+    base = BASE[shape - 1]
     kind = KIND_OF[place - 1]
     f = (place - 1) / 17
     lo = 0.40 + 0.12 * (big - 1)
@@ -108,7 +121,7 @@ def make(big, place):
             cand = _trim(_moved(st, variant), cut) if cut else _moved(st, variant)
             if not lay_out(cand).problems:
                 return cand
-    return st
+    return None
 
 
 def stages():

@@ -12,7 +12,13 @@ from model import (BAND_Y, BRIDGE, GUN_CLEAR, OVER, ROAD_TOP, ROAD_WIDTH, SCREEN
 
 BRIDGE_HALF = 56       # steps of the over road on each side of a crossing that run at the top z-order
 MASK_RADIUS = 44       # balls of the under road this near the crossing are hidden from shots
-ENERGY_BAR = (744, 150, 800, 340)   # the gun's energy bar on the right edge (x0, y0, x1, y1)
+# Screen parts the road keeps out of (x0, y0, x1, y1, target kinds or None for all): the gun's
+# energy bar on the right edge, the item buttons in the bottom-right corner, and the counter of a
+# counted target (birds, beetles, coins) below the top-left of the heads-up display.
+ENERGY_BAR = (732, 150, 800, 360, None)
+ITEM_BUTTONS = (528, 0, 800, 86, None)
+TARGET_COUNTER = (28, 372, 242, 480, (3, 4, 7))
+KEEP_OUT = (ENERGY_BAR, ITEM_BUTTONS, TARGET_COUNTER)
 
 
 @dataclass
@@ -100,13 +106,24 @@ def _check(stage, lay):
         body = arr[60:]
         if body[:, 0].min() < 20 or body[:, 0].max() > SCREEN_W - 20 or body[:, 1].min() < 20:
             P.append("path %d: runs along the screen edge" % pi)
-        x0, y0, x1, y1 = ENERGY_BAR
-        inbar = (body[:, 0] > x0) & (body[:, 1] > y0) & (body[:, 1] < y1)
-        if inbar.any():
-            P.append("path %d: under the energy bar" % pi)
+        for x0, y0, x1, y1, kinds in KEEP_OUT:
+            if kinds and stage.kind not in kinds:
+                continue
+            inside = (body[:, 0] > x0) & (body[:, 0] < x1) & (body[:, 1] > y0) & (body[:, 1] < y1)
+            if inside.any():
+                k = int(np.argmax(inside))
+                P.append("path %d: runs under the heads-up display at (%d, %d)" % ((pi,) + tuple(body[k])))
         hx, hy = d[-1]
         if hx < 70 or hx > SCREEN_W - 70 or hy < 60 or hy > 380:
             P.append("path %d: hole (%d, %d) too near the edge" % (pi, hx, hy))
+        for x0, y0, x1, y1, kinds in KEEP_OUT:
+            if (not kinds or stage.kind in kinds) and x0 - 30 < hx < x1 + 30 and y0 - 30 < hy < y1 + 30:
+                P.append("path %d: hole (%d, %d) under the heads-up display" % (pi, hx, hy))
+        # A hole picture (80 points wide) must not lie on another stretch of road.
+        for pj, e in enumerate(lay.dense):
+            other = np.array(e if pj != pi else e[:-140])
+            if len(other) and np.hypot(other[:, 0] - hx, other[:, 1] - hy).min() < 52:
+                P.append("path %d: hole (%d, %d) sits on a road" % (pi, hx, hy))
     for c in lay.crossings:
         for pi, idx in (c.over, c.under):
             if len(lay.dense[pi]) - idx < 600 or idx < 150:
@@ -164,8 +181,7 @@ def _free_spots(stage, lay, rng, count, clear, min_between, avoid=()):
             continue
         if any(math.hypot(x - a, y - b) < min_between for a, b in list(spots) + list(avoid)):
             continue
-        x0, y0, x1, y1 = ENERGY_BAR
-        if x > x0 - 40 and y0 - 40 < y < y1 + 40:
+        if any(x0 - 40 < x < x1 + 40 and y0 - 40 < y < y1 + 40 for x0, y0, x1, y1, _ in KEEP_OUT):
             continue
         spots.append((x, y))
     return spots
