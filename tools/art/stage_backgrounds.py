@@ -298,7 +298,20 @@ def _rock(ctx, s, col):
     ctx.curve_to(s * 0.1, s * 0.5, s * 0.35, s * 0.35, s * 0.55, s * 0.4)
     ctx.curve_to(s * 0.8, s * 0.42, s * 0.92, s * 0.7, s * 0.9, s * 0.9)
     ctx.close_path()
-    stroke_fill(ctx, rgrad(s * 0.4, s * 0.5, s * 0.6, mix(hexc(col), WHITE, 0.3), hexc(col)), line=3)
+    stroke_fill(ctx, rgrad(s * 0.38, s * 0.48, s * 0.6, mix(hexc(col), WHITE, 0.4), mix(hexc(col), (0, 0, 0), 0.15)), line=3)
+    # a lit facet and a crack, so the stone reads as solid
+    ctx.move_to(s * 0.25, s * 0.62)
+    ctx.curve_to(s * 0.3, s * 0.5, s * 0.42, s * 0.45, s * 0.52, s * 0.47)
+    ctx.set_line_width(max(2.0, s * 0.04))
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_source_rgba(1, 1, 1, 0.45)
+    ctx.stroke()
+    ctx.move_to(s * 0.66, s * 0.55)
+    ctx.line_to(s * 0.6, s * 0.68)
+    ctx.line_to(s * 0.68, s * 0.78)
+    ctx.set_line_width(max(1.5, s * 0.025))
+    ctx.set_source_rgba(*OUTLINE, 0.55)
+    ctx.stroke()
 
 
 def _crystal(ctx, s, col):
