@@ -101,12 +101,19 @@ TEST_F(StoreLoadTest, StoredStageOutsideTheRangeIsBroughtIntoIt) {
 TEST_F(StoreLoadTest, AnyValueUnderAnyKeyNeverBreaksTheStart) {
     UseGameData(&CConfigFileMgr::LoadDailyTaskConfig);
     UseGameData(&CConfigFileMgr::LoadGunConfig);
-    std::vector<std::string> keys = {"Login", "CurrentStage", "SurvivalScore", "Coin", "Diamand", "Gun",
-                                     "CurHealth", "MaxHealth", "RecoverTime", "BestAward", "StagePassTimes",
-                                     "DailyTime", "DailyIndex", "ItemUseTimes", "SpecialItemTimes",
-                                     "BestAwardLeftTime", "Star1", "BestScore108", "StageLock4", "Gun1",
-                                     "GunLevel1", "SkillLevel7", "Special1", "Normal1", "DailyTaskProcess1",
-                                     "DailyTaskAward30"};
+    // Every key of the layout.
+    std::vector<std::string> keys = {
+        "Login", "CurrentStage", "SurvivalScore", "Coin", "Diamand", "Gun", "FirstLogin", "CurHealth",
+        "MaxHealth", "RecoverTime", "AwardTime", "AwardIndex", "BestAward", "FirstSelectStage",
+        "StagePassTimes", "PreFeeling", "DailyBossTime", "FirstDailyBoss", "VipStatus", "VipDays",
+        "GetMoneyTime", "DailyTime", "DailyIndex", "DailyTaskTimes", "DailyBossTimes", "ItemUseTimes",
+        "SignInTimes", "SpecialItemTimes", "SaveBirdsTimes", "BestAwardLeftTime"};
+    const std::pair<const char*, int> families[] = {
+        {"BestScore", 108}, {"Star", 108}, {"Guide", 108}, {"StageLock", 6}, {"DailyTaskProcess", 30},
+        {"DailyTaskAward", 30}, {"AchievementComplete", 30}, {"AchievementAward", 30}, {"Gun", 5},
+        {"GunLevel", 5}, {"SkillLevel", 15}, {"Special", 6}, {"Normal", 15}};
+    for (const auto& f : families)
+        for (int i = 1; i <= f.second; ++i) keys.push_back(f.first + std::to_string(i));
     const int values[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, 19, 20, 108, INT_MAX - 1, INT_MAX};
     for (int v : values) {
         mc::UserDefault::instance().open(":memory:");
