@@ -16,10 +16,11 @@ struct HostHooks {
     std::function<void()> autoplayStep;
     // --until: the running stage's result so far.
     std::function<StageOutcome()> stageResult;
-    // --dump: fills "stage" (left null when the slot is empty or no stage runs).
-    std::function<void(nlohmann::json&)> stageState;
+    // --dump: fills "stage" (left null when the slot is empty or no stage runs). Ordered objects
+    // keep the keys in the order they are written.
+    std::function<void(nlohmann::ordered_json&)> stageState;
     // --dump: fills "status".
-    std::function<void(nlohmann::json&)> statusState;
+    std::function<void(nlohmann::ordered_json&)> statusState;
 };
 
 HostHooks& GetHostHooks();

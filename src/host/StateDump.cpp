@@ -36,11 +36,15 @@ const mc::Node* ScreenLayer(const mc::Node* scene) {
     return scene->getChildren().empty() ? nullptr : scene->getChildren().front();
 }
 
-void CollectOverlays(const mc::Node* parent, const mc::Node* skip, nlohmann::json& out) {
+// Overlays among parent's children in drawing order, each followed by the overlays opened on it
+// (a message box over the pause overlay, say).
+void CollectOverlays(const mc::Node* parent, const mc::Node* skip, nlohmann::ordered_json& out) {
     for (const mc::Node* child : parent->getChildren()) {
         if (child == skip) continue;
         std::string name = NodeClassName(child);
-        if (OverlayClasses().count(name)) out.push_back(name);
+        if (!OverlayClasses().count(name)) continue;
+        out.push_back(name);
+        CollectOverlays(child, nullptr, out);
     }
 }
 
@@ -64,16 +68,14 @@ nlohmann::ordered_json BuildStateLine(long frame) {
     const mc::Node* scene = mc::Director::instance().getRunningScene();
     const mc::Node* screen = scene ? ScreenLayer(scene) : nullptr;
     line["scene"] = screen ? NodeClassName(screen) : scene ? NodeClassName(scene) : "";
-    nlohmann::json overlays = nlohmann::json::array();
+    nlohmann::ordered_json overlays = nlohmann::ordered_json::array();
     if (scene) CollectOverlays(scene, screen, overlays);
     if (screen) CollectOverlays(screen, nullptr, overlays);
-    line["overlays"] = nlohmann::ordered_json::parse(overlays.dump());
+    line["overlays"] = overlays;
     const HostHooks& hooks = GetHostHooks();
-    nlohmann::json stage = nullptr;
-    if (hooks.stageState) hooks.stageState(stage);
-    line["stage"] = nlohmann::ordered_json::parse(stage.dump());
-    nlohmann::json status = nlohmann::json::object();
-    if (hooks.statusState) hooks.statusState(status);
-    line["status"] = nlohmann::ordered_json::parse(status.dump());
+    line["stage"] = nullptr;
+    if (hooks.stageState) hooks.stageState(line["stage"]);
+    line["status"] = nlohmann::ordered_json::object();
+    if (hooks.statusState) hooks.statusState(line["status"]);
     return line;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-void FillStatus(nlohmann::json& out) {
+void FillStatus(nlohmann::ordered_json& out) {
     const CGameStatusMgr& s = CGameStatusMgr::instance();
     out["currentStage"] = s.getStage();
     out["reachStage"] = s.GetReachStage();
@@ -17,8 +17,8 @@ void FillStatus(nlohmann::json& out) {
     out["currentGun"] = s.GetCurGunID();
     out["signInStatus"] = s.GetSignInStatus();
     // Every stage is listed so that a reader never has to guess what a missing key means.
-    nlohmann::json stars = nlohmann::json::object();
-    nlohmann::json best = nlohmann::json::object();
+    nlohmann::ordered_json stars = nlohmann::ordered_json::object();
+    nlohmann::ordered_json best = nlohmann::ordered_json::object();
     for (int stage = 1; stage <= CGameStatusMgr::kStageCount; ++stage) {
         stars[std::to_string(stage)] = s.GetStar(stage);
         best[std::to_string(stage)] = s.GetBestScore(stage);
