@@ -5,6 +5,7 @@
 
 #include "TestScene.h"
 #include "engine/ActionInstant.h"
+#include "engine/Clock.h"
 #include "engine/ActionInterval.h"
 
 using namespace mc;
@@ -335,6 +336,13 @@ TEST_F(NodeTest, LayerColorDrawsOnePremultipliedQuadAndOpacityCascades) {
     EXPECT_EQ(q.v[0].color.a, 128);
     EXPECT_EQ(q.v[0].color.r, 128);
     EXPECT_EQ(renderer.lastTexture(), nullptr);
+}
+
+TEST_F(NodeTest, EveryFrameMovesTheSimulatedClockOn) {
+    Clock::instance().useSimulated(1000.0);
+    step(90, 30);
+    EXPECT_NEAR(Clock::instance().nowPrecise(), 1003.0, 1e-6);
+    Clock::instance().useReal();
 }
 
 TEST_F(NodeTest, TotalFramesAndTimeCountEveryFrame) {
