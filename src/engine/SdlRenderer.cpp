@@ -40,7 +40,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, 
         return nullptr;  // the destructor quits the video subsystem
     }
     // The OpenGL renderer serves every custom blend mode we use; take another one if it fails.
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool asked = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;  // the user's choice wins
     if (!asked) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -101,6 +101,17 @@ SDL_BlendMode SdlRenderer::blendModeFor(const BlendFunc& blend) {
     return lastMode_;
 }
 
+bool SdlRenderer::supportsCustomBlending() const {
+    SDL_BlendMode m = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode before = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &before);
+    bool ok = SDL_SetRenderDrawBlendMode(renderer_, m) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_, before);
+    return ok;
+}
+
 SDL_BlendMode SdlRenderer::composeBlendMode(const BlendFunc& blend) {
     auto key = std::make_pair(blend.src, blend.dst);
     auto it = blendModes_.find(key);
@@ -115,11 +126,13 @@ SDL_BlendMode SdlRenderer::composeBlendMode(const BlendFunc& blend) {
         if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) ok = false;
     }
     if (!ok) {
-        std::fprintf(stderr, "mc: blend (%d, %d) unsupported by the renderer; using alpha blending\n", blend.src,
-                     blend.dst);
-        mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        // A renderer without custom modes (the software one): the nearest built-in mode.
+        if (blend.dst == BF_ONE) mode = SDL_BLENDMODE_ADD;
+        else if ((blend.src == BF_DST_COLOR && blend.dst == BF_ZERO) || (blend.src == BF_ZERO && blend.dst == BF_SRC_COLOR))
+            mode = SDL_BLENDMODE_MOD;
+        else mode = SDL_BLENDMODE_BLEND;
+        std::fprintf(stderr, "mc: blend (%d, %d) unsupported by the renderer; using the nearest built-in mode\n",
+                     blend.src, blend.dst);
     }
     blendModes_[key] = mode;
     return mode;

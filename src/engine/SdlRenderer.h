@@ -58,6 +58,9 @@ public:
     // The SDL mode serving a blend (BF_SRC_ALPHA as a source is BF_ONE: colours are
     // premultiplied); a mode SDL refuses falls back to premultiplied alpha blending.
     SDL_BlendMode blendModeFor(const BlendFunc& blend);
+    // False on a renderer without custom blend modes (the software one): premultiplied sprites
+    // then blend as straight alpha (faded edges come out darker) and holes cannot be cut.
+    bool supportsCustomBlending() const;
 
 private:
     struct Level {

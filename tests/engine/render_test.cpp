@@ -75,6 +75,8 @@ protected:
     }
     void SetUp() override {
         if (!renderer_) GTEST_SKIP() << "offscreen SDL video cannot be initialised here";
+        if (!renderer_->supportsCustomBlending())
+            GTEST_SKIP() << "SDL renderer \"" << renderer_->driverName() << "\" has no custom blend modes";
         root_ = Node::create();
         root_->retain();
     }
