@@ -59,8 +59,8 @@ def _road_layers(ctx, pts, pal, seed, shadow=True, bridge=False):
         for k, a in ((22, 0.06), (18, 0.08), (14, 0.10)):
             _stroke(ctx, pts, W + k, (0, 0, 0, a), 3, 5)
     if bridge:
-        for k, a in ((30, 0.10), (24, 0.14), (18, 0.18)):
-            _stroke(ctx, pts, W + k, (0, 0, 0, a), 5, 9)
+        for k, a in ((26, 0.05), (20, 0.08), (14, 0.11)):
+            _stroke(ctx, pts, W + k, (0, 0, 0, a), 3, 6)
     _stroke(ctx, pts, W + 12, (rim[0] * 0.7, rim[1] * 0.7, rim[2] * 0.7, 1))
     _stroke(ctx, pts, W + 8, rim + (1,))
     _stroke(ctx, pts, W + 4, (min(1, rim[0] * 1.18), min(1, rim[1] * 1.18), min(1, rim[2] * 1.18), 1), -1, -1.5)

@@ -102,7 +102,7 @@ def _make(big, place, shape):
     st = dataclasses.replace(
         base, sid=sid, kind=kind, colours=colours + extra, speed=speed, paths=paths,
         hole_limit=max(0, (4 if place <= 4 else 3 if place <= 8 else 2 if place <= 13 else 1) - (big - 1) // 2),
-        three_star=int(base.three_star * (1 + 0.15 * (big - 1))),
+        three_star=0,
         award=(3, min(5, big + 1)) if place == 18 else (2, 3 + big) if place == 9 else (1, 100 + 30 * big + 10 * place),
         birds_need=12 + 2 * big if kind == 3 else 0, coins_need=12 + 2 * big if kind == 7 else 0,
         bugs_need=10 + 2 * big if kind == 4 else 0,

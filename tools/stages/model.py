@@ -59,7 +59,7 @@ class Stage:
     paths: List[PathDes]
     run: Tuple[int, int] = (2, 4)    # Min/MaxContinusBallNum
     hole_limit: int = 3
-    three_star: int = 3000
+    three_star: int = 0              # 0: worked out from what the stage asks (xmlout.star_score)
     two_star: float = 0.6
     one_star: float = 0.3
     items: List[int] = field(default_factory=list)   # ItemSeq

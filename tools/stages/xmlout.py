@@ -26,6 +26,24 @@ def _boss(tag, b):
                                           KeyImage=b.key_image, AttackSeq=",".join(map(str, b.attack))))
 
 
+def star_score(stage, lay):
+    """Three stars: about 22 points for each ball a good play erases (runs of three and four score
+    60 and 100, combos more) plus the victory run's 10 points every fifth step of 12."""
+    per = 22
+    if stage.kind == 0:
+        balls = sum(w.balls for p in stage.paths for w in p.waves)
+        score = per * balls + sum(len(d) for d in lay.dense) / 6
+    elif stage.kind in (1, 2):
+        boss = stage.kill_boss or stage.save_boss
+        score = per * (20 + 4 * boss.boss_id) * len(stage.colours) / len(boss.attack)
+    elif stage.kind == 4:
+        wave = sum(w.balls for w in stage.paths[0].waves) / len(stage.paths[0].waves)
+        score = per * stage.bugs_need * wave / 2
+    else:
+        score = per * 3 * (stage.birds_need or stage.coins_need)
+    return max(1000, int(round(score, -2)))
+
+
 def scene_xml(stage, lay, names, prefix="Track", mask_prefix="Mask"):
     """One "Scene" element."""
     b = stage.big
@@ -49,8 +67,8 @@ def scene_xml(stage, lay, names, prefix="Track", mask_prefix="Mask"):
     L.append('    </Action>')
     L.append('    <Gun%s/>' % _attrs(PosX=stage.gun[0], PosY=stage.gun[1], ID=1))
     L.append('    <BallSeq value=%s/>' % quoteattr(",".join(map(str, stage.colours))))
-    L.append('    <Target%s>' % _attrs(ThreeStarScore=stage.three_star, TwoStar=float(stage.two_star),
-                                       OneStar=float(stage.one_star)))
+    L.append('    <Target%s>' % _attrs(ThreeStarScore=stage.three_star or star_score(stage, lay),
+                                       TwoStar=float(stage.two_star), OneStar=float(stage.one_star)))
     L.append(_value("InHoleNumLimit", stage.hole_limit, '      '))
     L.append(_value("BallSpeed", float(stage.speed), '      '))
     L.append(_value("MinContinusBallNum", stage.run[0], '      '))
