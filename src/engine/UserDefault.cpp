@@ -48,6 +48,34 @@ bool pragmaAnswers(sqlite3* db, const char* sql, const char* expected) {
     return ok;
 }
 
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri + "?" + query;
+}
+
+// A sound database that cannot be written. In a read-only folder a WAL database cannot make its
+// "-shm" file, so the second try reads it as immutable.
+sqlite3* openReadOnly(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        int rc = attempt == 0 ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+                              : sqlite3_open_v2(fileUri(path, "immutable=1").c_str(), &db,
+                                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK && pragmaAnswers(db, "PRAGMA quick_check", "ok")) return db;
+        sqlite3_close(db);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 UserDefault& UserDefault::instance() {
@@ -144,9 +172,8 @@ void UserDefault::open(const std::string& path) {
     }
     if (pathExists(path)) {
         // A read-only but sound file keeps its values for this session.
-        sqlite3* ro = nullptr;
-        bool readable = sqlite3_open_v2(path.c_str(), &ro, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-                        pragmaAnswers(ro, "PRAGMA quick_check", "ok");
+        sqlite3* ro = openReadOnly(path);
+        bool readable = ro != nullptr;
         size_t slash = path.rfind('/');
         std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
         bool writableDir = ::access(dir.c_str(), W_OK) == 0;

@@ -187,23 +187,36 @@ TEST_F(StoreTest, UnwritableLocationFallsBackToMemory) {
     EXPECT_TRUE(filesStartingWith("blocker").size() == 1);
 }
 
+// Root writes read-only files anyway, so the check runs in a child that gives up root first.
 TEST_F(StoreTest, ReadOnlyFileKeepsItsValuesForTheSession) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
     UserDefault& store = UserDefault::instance();
     store.open(path_);
     store.setIntegerForKey("Coins", 70);
     store.close();
     chmod(path_.c_str(), 0444);
     chmod(dir_.c_str(), 0555);
-    testing::internal::CaptureStderr();
-    store.open(path_);
-    std::string err = testing::internal::GetCapturedStderr();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        UserDefault& s = UserDefault::instance();
+        s.open(path_);
+        if (s.isPersistent()) _exit(11);
+        if (s.getIntegerForKey("Coins", 0) != 70) _exit(12);
+        s.setIntegerForKey("Coins", 71);
+        if (s.getIntegerForKey("Coins", 0) != 71) _exit(13);
+        s.close();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
     chmod(dir_.c_str(), 0755);
-    EXPECT_FALSE(store.isPersistent());
-    EXPECT_EQ(store.getIntegerForKey("Coins", 0), 70);
-    store.setIntegerForKey("Coins", 71);
-    EXPECT_EQ(store.getIntegerForKey("Coins", 0), 71);
-    EXPECT_TRUE(filesStartingWith("progress.db.damaged-").empty()) << err;
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "cannot drop root here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no setuid, 11 persistent, 12 value lost, 13 write lost";
+    EXPECT_TRUE(filesStartingWith("progress.db.damaged-").empty());  // a sound file is never moved aside
+    store.open(path_);
+    EXPECT_EQ(store.getIntegerForKey("Coins", 0), 70);  // the file itself was not touched
 }
 
 TEST_F(StoreTest, MemoryStoreStartsEmptyEachTime) {
