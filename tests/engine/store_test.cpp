@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +218,39 @@ TEST_F(StoreTest, ReadOnlyFileKeepsItsValuesForTheSession) {
     EXPECT_TRUE(filesStartingWith("progress.db.damaged-").empty());  // a sound file is never moved aside
     store.open(path_);
     EXPECT_EQ(store.getIntegerForKey("Coins", 0), 70);  // the file itself was not touched
+}
+
+// A disk that fills up mid-game (here a file size limit) turns the store into a memory one that
+// still holds everything, instead of losing writes or stopping the game.
+TEST_F(StoreTest, WriteFailureMidGameKeepsEveryValueInMemory) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        UserDefault& s = UserDefault::instance();
+        s.open(path_);
+        if (!s.isPersistent()) _exit(10);
+        s.setIntegerForKey("Before", 1);
+        struct rlimit limit = {64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 200; ++i) s.setIntegerForKey(("Key_" + std::to_string(i)).c_str(), i);
+        if (s.isPersistent()) _exit(11);
+        if (s.getIntegerForKey("Before", 0) != 1) _exit(12);
+        for (int i = 0; i < 200; ++i) {
+            if (s.getIntegerForKey(("Key_" + std::to_string(i)).c_str(), -1) != i) _exit(13);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 not opened, 11 failure unnoticed, 12 old value lost, 13 new value lost";
+    // What reached the disk before it filled is intact for the next start.
+    UserDefault& store = UserDefault::instance();
+    store.open(path_);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getIntegerForKey("Before", 0), 1);
+    EXPECT_TRUE(filesStartingWith("progress.db.damaged-").empty());
 }
 
 TEST_F(StoreTest, MemoryStoreStartsEmptyEachTime) {
