@@ -37,7 +37,7 @@ STAGES = [
           note="shooting, swapping and combos"),
     # 2: one and a half turns round the gun; the chest lesson.
     Stage(2, 0, [1, 4, 6], 0.42, (384, 238), hole_limit=4, award=(1, 100),
-          chest=(18.0, 3, 70, 5, 40, 10.0),
+          chest=(18.0, 3, 70, 5, 40, 10.0), chest_places=[(70, 380), (700, 100)],  # seen from the gun over empty road
           paths=[PathDes(spline((480, 0), (420, 40), *ellipse_pts(384, 238, 330, 166, 150, 80, 256, 1.7, ccw=False)),
                          [rnd(30), rnd(28), rnd(26)], out_dis=3, fast_dis=8)],
           note="the random award chest"),
