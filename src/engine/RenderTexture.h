@@ -22,6 +22,10 @@ public:
     void clear(float r, float g, float b, float a, Renderer* renderer = nullptr);
     bool isBegun() const { return bound_ != nullptr; }
 
+    // Design points (world) to canvas points, for a node elsewhere in the tree that draws into
+    // this canvas: its quad lands under itself even when the canvas's parent moves.
+    Affine worldToCanvas() const { return nodeToWorldTransform().inverse(); }
+
     Sprite* getSprite() const { return sprite_; }
     Texture2D* getTexture() const { return texture_; }
 

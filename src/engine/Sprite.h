@@ -5,14 +5,16 @@
 // draw with fillQuad(ctx, quad) and submits it itself, e.g. a light that cuts a hole into a dim
 // RenderTexture:
 //     void draw(const DrawContext& ctx) override {
+//         DrawContext inCanvas = ctx;
+//         inCanvas.transform = dim->worldToCanvas().concat(ctx.transform);
 //         Quad q;
-//         if (!fillQuad(ctx, q)) return;
+//         if (!fillQuad(inCanvas, q)) return;
 //         dim->begin(ctx.renderer);
 //         ctx.renderer->submit(q, getTexture(), BlendFunc{BF_ZERO, BF_ONE_MINUS_SRC_ALPHA});
 //         dim->end();
 //     }
-// The quad is in design points; a render texture of the design size placed at the design
-// centre has the same points, so the hole lands where the sprite is.
+// fillQuad(ctx) gives design points; worldToCanvas() turns them into the canvas's points (the
+// same ones for a design-size canvas at the design centre), so the hole lands under the sprite.
 #include <string>
 
 #include "engine/Node.h"

@@ -52,8 +52,10 @@ public:
         return s;
     }
     void draw(const DrawContext& ctx) override {
+        DrawContext inCanvas = ctx;
+        inCanvas.transform = canvas_->worldToCanvas().concat(ctx.transform);
         Quad q;
-        if (!fillQuad(ctx, q)) return;
+        if (!fillQuad(inCanvas, q)) return;
         canvas_->begin(ctx.renderer);
         ctx.renderer->submit(q, getTexture(), BlendFunc{BF_ZERO, BF_ONE_MINUS_SRC_ALPHA});
         canvas_->end();
@@ -203,13 +205,17 @@ TEST_F(Render, CanvasWithAHoleDimsAllButTheHole) {
     Sprite* stage = add(solid(10, 10, kWhite), 400, 240);
     stage->setScaleX(80.f);
     stage->setScaleY(48.f);
+    // The overlay is shifted (as a shaking scene would be); cover and light move together.
+    Node* overlay = Node::create();
+    overlay->setPosition(Vec2(30, 20));
+    root_->addChild(overlay);
     RenderTexture* cover = RenderTexture::create(800, 480);
-    cover->setPosition(Vec2(400, 240));
-    root_->addChild(cover, 20);
+    cover->setPosition(Vec2(400, 240));  // on the screen: 30..830 x 20..500
+    overlay->addChild(cover, 20);
     Texture2D* lightPic = picture(20, 20, [](int x, int) { return Color4B(255, 255, 255, x < 10 ? 255 : 128); });
     HoleSprite* light = HoleSprite::create(lightPic, cover);
-    light->setPosition(Vec2(200, 200));
-    root_->addChild(light, 15);
+    light->setPosition(Vec2(170, 180));  // (200, 200) on the screen
+    overlay->addChild(light, 15);
 
     renderer_->beginFrame(Color4B(0, 0, 0, 255));
     cover->clear(0.f, 0.f, 0.f, 0.7f, renderer_);
@@ -222,6 +228,7 @@ TEST_F(Render, CanvasWithAHoleDimsAllButTheHole) {
     EXPECT_RGB(at(195, 200), 255, 255, 255); // the opaque half cuts the cover away
     EXPECT_RGB(at(205, 200), 165, 165, 165); // the other half halves it: 255 x (1 - 0.35)
     EXPECT_RGB(at(215, 200), 77, 77, 77);
+    EXPECT_RGB(at(10, 10), 255, 255, 255);   // left of and below the shifted cover
 
     // The canvas itself: transparent in the hole, 0.7 black elsewhere (premultiplied).
     std::vector<uint8_t> px;
@@ -231,7 +238,8 @@ TEST_F(Render, CanvasWithAHoleDimsAllButTheHole) {
     cover->end();
     ASSERT_EQ(w, 800);
     auto alphaAt = [&](int x, int y) { return px[(size_t(h - 1 - y) * w + x) * 4 + 3]; };
-    EXPECT_NEAR(alphaAt(195, 200), 0, 2);
+    EXPECT_NEAR(alphaAt(165, 180), 0, 2);  // the canvas sits 30 right and 20 up
+    EXPECT_NEAR(alphaAt(195, 200), 178, 2);
     EXPECT_NEAR(alphaAt(600, 400), 178, 2);
 }
 
