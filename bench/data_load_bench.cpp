@@ -23,13 +23,15 @@ double DataBytes() {
 void BM_LoadConfigFiles(benchmark::State& state) {
     mc::FileUtils::instance().setSearchPaths({DataDir()});
     CConfigFileMgr& data = CConfigFileMgr::instance();
-    int loaded = 0;
+    data.ClearAll();
+    if (!data.LoadConfigFiles()) {
+        state.SkipWithError("the shipped data did not load completely");
+        return;
+    }
     for (auto _ : state) {
         data.ClearAll();
-        loaded = data.LoadConfigFiles();
-        benchmark::DoNotOptimize(loaded);
+        benchmark::DoNotOptimize(data.LoadConfigFiles());
     }
-    if (!loaded) state.SkipWithError("the shipped data did not load completely");
     const double bytes = DataBytes();
     state.counters["files_bytes"] = bytes;
     state.counters["stages"] = static_cast<double>(data.GetSceneInfo(0).size());

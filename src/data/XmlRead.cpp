@@ -18,21 +18,56 @@ namespace {
 // file of a few megabytes of "<a>" would overflow the stack. Refuse anything this deep.
 const int kMaxDepth = 256;
 
-// Estimates the element nesting of text, erring on the deep side; true when it stays shallow.
+size_t SkipPast(const std::string& text, size_t from, const char* end) {
+    size_t at = text.find(end, from);
+    return at == std::string::npos ? text.size() : at + strlen(end);
+}
+
+// The element nesting of text as TinyXML will see it, erring on the deep side; true when it
+// stays within kMaxDepth. Tags are read as the parser reads them: comments, CDATA and
+// declarations hold no elements, and a quote opens a string only as an attribute value.
 bool NestingIsShallow(const std::string& text) {
     int depth = 0;
     const size_t n = text.size();
-    for (size_t i = 0; i + 1 < n; ++i) {
-        if (text[i] == '<') {
-            char c = text[i + 1];
-            if (c == '/') {
-                if (depth > 0) --depth;
-            } else if (c != '?' && c != '!') {
-                if (++depth > kMaxDepth) return false;
-            }
-        } else if (text[i] == '/' && text[i + 1] == '>') {
-            if (depth > 0) --depth;
+    size_t i = 0;
+    while (i < n) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
         }
+        if (text.compare(i, 4, "<!--") == 0) {
+            i = SkipPast(text, i + 4, "-->");
+            continue;
+        }
+        if (text.compare(i, 9, "<![CDATA[") == 0) {
+            i = SkipPast(text, i + 9, "]]>");
+            continue;
+        }
+        const bool closing = i + 1 < n && text[i + 1] == '/';
+        const bool declaration = i + 1 < n && (text[i + 1] == '?' || text[i + 1] == '!');
+        size_t j = i + 1;
+        char quote = 0;
+        char lastSignificant = 0;
+        for (; j < n; ++j) {
+            const char c = text[j];
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if ((c == '"' || c == '\'') && lastSignificant == '=') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            } else if (c == '<') {
+                break;  // a new tag starts; the parser has failed on this one
+            }
+            if (!quote && c != ' ' && c != '\t' && c != '\n' && c != '\r') lastSignificant = c;
+        }
+        const bool selfClosing = j < n && text[j] == '>' && text[j - 1] == '/';
+        if (closing) {
+            if (depth > 0) --depth;
+        } else if (!declaration && !selfClosing) {
+            if (++depth > kMaxDepth) return false;
+        }
+        i = (j < n && text[j] == '>') ? j + 1 : j;
     }
     return true;
 }

@@ -71,6 +71,30 @@ TEST_F(BadInputTest, EmptyMalformedAndBinaryFilesFail) {
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "<a>";
     ExpectEveryLoaderFails("100000 nested elements", deep);
+    // Markup inside values must not hide the nesting from the depth check.
+    std::string quoted, unquoted, commented;
+    for (int i = 0; i < 100000; ++i) {
+        quoted += "<a x=\"/>\">";
+        commented += "<!-- --><a>";
+    }
+    unquoted = "<a x=a\">";
+    for (int i = 0; i < 100000; ++i) unquoted += "<a>";
+    ExpectEveryLoaderFails("nesting behind values that look self-closing", quoted);
+    ExpectEveryLoaderFails("nesting behind a stray quote", unquoted);
+    ExpectEveryLoaderFails("nesting between comments", commented);
+}
+
+TEST_F(BadInputTest, ModerateNestingIsParsed) {
+    // Deeper than any data file, shallow enough to parse: the root is found and read.
+    std::string text = "<Survival><MaxSpeed value=\"1\"/><AddSpeed value=\"1\"/><MinContinusBall value=\"1\"/>"
+                       "<MaxContinusBall value=\"1\"/><AddBall value=\"1\"/>";
+    for (int i = 0; i < 200; ++i) text += "<x a=\"1\"><!-- <y> -->";
+    for (int i = 0; i < 200; ++i) text += "</x>";
+    text += "</Survival>";
+    ScratchDir dir;
+    dir.write("Survival.xml", text);
+    UseDirs({dir.path()});
+    EXPECT_EQ(Data().LoadItemConfig(), 1);
 }
 
 TEST_F(BadInputTest, TruncatedFilesFail) {
