@@ -144,8 +144,10 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             if (state.quit) break;
             double measured = SecondsSince(lastStart);
             lastStart = SDL_GetPerformanceCounter();
-            // On time the game gets exactly one frame's time; a slow machine gets what passed.
-            double dt = measured <= kFrameSeconds * 1.25 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
+            // On time the game gets exactly one frame's time; a slow machine (or a display whose
+            // vsync holds us below 60 a second) gets what passed, so the game keeps its speed.
+            double dt = measured <= kFrameSeconds * 1.1 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
+            if (director.isPaused()) dt = kFrameSeconds;  // time away is not game time
             if (options.autoplay && hooks.autoplayStep && !state.background) hooks.autoplayStep();
             director.mainLoop(float(dt));
             if (state.background) SDL_WaitEventTimeout(nullptr, 100);
