@@ -138,6 +138,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
         const Uint64 period = Uint64(double(freq) * kFrameSeconds);
         Uint64 lastStart = SDL_GetPerformanceCounter();
         Uint64 deadline = lastStart + period;
+        bool pausedBefore = false;
         while (!state.quit) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) HandleEvent(state, e);
@@ -147,9 +148,10 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             // On time the game gets exactly one frame's time; a slow machine (or a display whose
             // vsync holds us below 60 a second) gets what passed, so the game keeps its speed.
             double dt = measured <= kFrameSeconds * 1.1 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
-            if (director.isPaused()) dt = kFrameSeconds;  // time away is not game time
+            if (pausedBefore || director.isPaused()) dt = kFrameSeconds;  // time away is not game time
             if (options.autoplay && hooks.autoplayStep && !state.background) hooks.autoplayStep();
             director.mainLoop(float(dt));
+            pausedBefore = director.isPaused();
             if (state.background) SDL_WaitEventTimeout(nullptr, 100);
             Uint64 now = SDL_GetPerformanceCounter();
             if (now < deadline) {
