@@ -438,7 +438,34 @@ def hole(b):
         ctx.set_line_width(2)
         ctx.set_source_rgba(1, 1, 1, 0.25)
         ctx.stroke()
+    _hole_accent(ctx, b, c, rnd)
     return surf
+
+
+def _hole_accent(ctx, b, c, rnd):
+    """A touch of the big stage's theme on the rim of its hole."""
+    if b == 1:
+        for a in (-2.4, -1.9, 0.5, 2.2):
+            _tuft(ctx, c + 34 * math.cos(a), c + 32 * math.sin(a) + 4, 1, rnd)
+    elif b == 2:
+        for a, col in ((-2.2, "#e07a1e"), (0.7, "#c8401e"), (2.6, "#ffb43a")):
+            leaf_path(ctx, c + 32 * math.cos(a), c + 30 * math.sin(a), 5)
+            stroke_fill(ctx, hexc(col), line=1.5)
+    elif b == 4:
+        # lumps of snow along the upper rim
+        for k in range(7):
+            a = math.radians(-165 + k * 25)
+            ctx.new_sub_path()
+            ctx.arc(c + 32 * math.cos(a), c + 30 * math.sin(a) - 1, rnd.uniform(5.5, 7.5), 0, 2 * math.pi)
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    elif b == 5:
+        g = cairo.RadialGradient(c, c, 18, c, c, 30)
+        g.add_color_stop_rgba(0, 1, 0.4, 0.05, 0.0)
+        g.add_color_stop_rgba(1, 1, 0.45, 0.05, 0.65)
+        ctx.arc(c, c, 29, 0, 2 * math.pi)
+        ctx.set_source(g)
+        ctx.fill()
 
 
 def build_bg(b):
