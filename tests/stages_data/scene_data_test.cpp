@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,71 @@ TEST_F(StageDataTest, RoadsStayOnScreenBelowTheBandAndClearOfTheGun) {
             EXPECT_EQ(path.holeX, pts.back().x);
             EXPECT_EQ(path.holeY, pts.back().y);
             EXPECT_TRUE(path.holeX >= 60 && path.holeX <= 740 && path.holeY >= 50 && path.holeY <= 390);
+        }
+    }
+}
+
+// Width and height from a PNG file's header; (0, 0) when it cannot be read.
+std::pair<int, int> PngSize(const std::string& name) {
+    std::ifstream in(kAssets + "/" + name, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return {0, 0};
+    auto be32 = [&](int at) { return int(h[at]) << 24 | int(h[at + 1]) << 16 | int(h[at + 2]) << 8 | int(h[at + 3]); };
+    return {be32(16), be32(20)};
+}
+
+struct Box {
+    const char* what;
+    double x0, y0, x1, y1;
+    bool countedTargetsOnly;
+};
+
+double DistanceToBox(double x, double y, const Box& b) {
+    double dx = std::max({b.x0 - x, 0.0, x - b.x1});
+    double dy = std::max({b.y0 - y, 0.0, y - b.y1});
+    return std::hypot(dx, dy);
+}
+
+// Road centres at most every 2 points, so no stretch between two file points goes unchecked.
+std::vector<Pt> Sampled(const std::vector<Pt>& pts) {
+    std::vector<Pt> out;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        int n = std::max(1, int(std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y) / 2));
+        for (int k = 0; k < n; ++k)
+            out.push_back({pts[i - 1].x + (pts[i].x - pts[i - 1].x) * k / n,
+                           pts[i - 1].y + (pts[i].y - pts[i - 1].y) * k / n, pts[i].z});
+    }
+    return out;
+}
+
+TEST_F(StageDataTest, RoadsKeepClearOfTheHeadsUpDisplay) {
+    ASSERT_EQ(CConfigFileMgr::instance().LoadNormalItemsConfig(), 1);
+    std::vector<Box> boxes;
+    // The item buttons where "NormalItem.xml" puts them, at their scale.
+    for (const auto& [id, item] : CConfigFileMgr::instance().GetNormalItemInfo()) {
+        auto [w, h] = PngSize(item.image1);
+        ASSERT_GT(w, 0) << item.image1;
+        double hw = w * item.scale / 2, hh = h * item.scale / 2;
+        boxes.push_back({"an item button", item.posX - hw, item.posY - hh, item.posX + hw, item.posY + hh, false});
+    }
+    // The gun's energy bar (anchor (0.5, 0) at (773, 168)) and a counted target's counter
+    // (scaled 1.2 x 0.9 round (135, 415)).
+    auto [bw, bh] = PngSize("ui_game_power.png");
+    boxes.push_back({"the energy bar", 773 - bw / 2.0, 168, 773 + bw / 2.0, 168.0 + bh, false});
+    auto [cw, ch] = PngSize("ui_Special_Target_Bg.png");
+    boxes.push_back({"the target counter", 135 - cw * 0.6, 415 - ch * 0.45, 135 + cw * 0.6, 415 + ch * 0.45, true});
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        bool counted = s->type == 3 || s->type == 4 || s->type == 7;
+        for (const auto& entry : s->paths) {
+            std::vector<Pt> pts = Sampled(RoadPoints(entry.second));
+            for (const Box& b : boxes) {
+                if (b.countedTargetsOnly && !counted) continue;
+                double best = 1e9;
+                // The first points may come in from the screen edge beside a box.
+                for (size_t i = 40; i < pts.size(); ++i) best = std::min(best, DistanceToBox(pts[i].x, pts[i].y, b));
+                EXPECT_GE(best, 17.0) << "a ball would roll under " << b.what;
+            }
         }
     }
 }
