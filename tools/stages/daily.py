@@ -24,5 +24,6 @@ def stages():
         out.append(dataclasses.replace(
             base, sid=n, kind=1, colours=colours, speed=speed, paths=paths, hole_limit=1,
             kill_boss=Boss(boss, pos, colours[:3], scale=0.7), save_boss=None, award=(2, 5),
-            three_star=0, boss_speed_bugs=24.0, add_every_time=0.05, note="daily boss", theme=boss))
+            three_star=0, boss_speed_bugs=24.0, add_every_time=0.05, note="daily boss", theme=boss,
+            name="Daily Boss %d" % n))
     return out

@@ -91,7 +91,10 @@ def background(big, cache):
     import cairo
     if big not in cache:
         path = os.path.join(REPO, "assets", "StageBg_%d.png" % big)
-        cache[big] = cairo.ImageSurface.create_from_png(path) if os.path.exists(path) else None
+        try:
+            cache[big] = cairo.ImageSurface.create_from_png(path)
+        except (OSError, cairo.Error, MemoryError):  # not drawn yet, or being rewritten right now
+            cache[big] = None
     return cache[big]
 
 

@@ -87,6 +87,7 @@ class Stage:
     animations: int = 0              # how many butterflies/fireflies to place
     note: str = ""
     theme: int = 0                   # big stage whose look it takes; 0: the one it belongs to
+    name: str = ""                   # "Name" of the stage; "Stage <id>" when empty
 
     @property
     def big(self):

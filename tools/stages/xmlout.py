@@ -49,7 +49,7 @@ def scene_xml(stage, lay, names, prefix="Track", mask_prefix="Mask"):
     b = stage.big
     L = []
     L.append('  <Scene%s>' % _attrs(
-        id=stage.sid, Type=stage.kind, SceneElementPro=stage.element_pro, Name="Stage %d" % stage.sid,
+        id=stage.sid, Type=stage.kind, SceneElementPro=stage.element_pro, Name=stage.name or "Stage %d" % stage.sid,
         path="StageBg_%d.png" % b, logo="StageLogo_%d.png" % b, Stage="%s_%d.png" % (prefix, stage.sid),
         BirdEatBugs=float(stage.bird_eat_bugs), BossSpeedBugs=float(stage.boss_speed_bugs),
         AddEveryTime=float(stage.add_every_time), BirdEatProb=stage.bird_eat_prob,
