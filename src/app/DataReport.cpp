@@ -59,6 +59,7 @@ std::string BuildDataReport() {
 
     nlohmann::ordered_json report;
     report["loaded"] = loaded;
+    if (!loaded) report["failed"] = data.GetFailedFile();
     report["tables"] = tables;
     report["survival"] = survival;
     return report.dump();

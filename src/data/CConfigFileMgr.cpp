@@ -1,5 +1,7 @@
 #include "data/CConfigFileMgr.h"
 
+#include <cstdio>
+
 CConfigFileMgr& CConfigFileMgr::instance() {
     static CConfigFileMgr mgr;
     return mgr;
@@ -7,21 +9,39 @@ CConfigFileMgr& CConfigFileMgr::instance() {
 
 int CConfigFileMgr::LoadConfigFiles() {
     // The order is fixed; everything after the first failure stays unloaded.
-    typedef int (CConfigFileMgr::*Loader)();
-    static const Loader kOrder[] = {
-        &CConfigFileMgr::LoadScenesConfig,          &CConfigFileMgr::LoadGunConfig,
-        &CConfigFileMgr::LoadBallConfig,            &CConfigFileMgr::LoadItemConfig,
-        &CConfigFileMgr::LoadSkillConfig,           &CConfigFileMgr::LoadBossConfig,
-        &CConfigFileMgr::LoadSelectStageConfig,     &CConfigFileMgr::LoadShopInfoConfig,
-        &CConfigFileMgr::LoadLanguageConfig,        &CConfigFileMgr::LoadSpecialInfoConfig,
-        &CConfigFileMgr::LoadNormalItemsConfig,     &CConfigFileMgr::LoadAwardConfig,
-        &CConfigFileMgr::LoadDailyAwardConfig,      &CConfigFileMgr::LoadSpecialStageShowConfig,
-        &CConfigFileMgr::LoadSpecialBossSkillsConfig, &CConfigFileMgr::LoadDailyBossSceneConfig,
-        &CConfigFileMgr::LoadDailyBossAwardsConfig, &CConfigFileMgr::LoadDailyTaskConfig,
-        &CConfigFileMgr::LoadAchievementConfig,
+    struct Step {
+        const char* file;
+        int (CConfigFileMgr::*load)();
     };
-    for (Loader load : kOrder) {
-        if ((this->*load)() == 0) return 0;
+    static const Step kOrder[] = {
+        {"Scene.xml", &CConfigFileMgr::LoadScenesConfig},
+        {"Guns.xml", &CConfigFileMgr::LoadGunConfig},
+        {"Balls.xml", &CConfigFileMgr::LoadBallConfig},
+        {"Survival.xml", &CConfigFileMgr::LoadItemConfig},
+        {"Skill.xml", &CConfigFileMgr::LoadSkillConfig},
+        {"Boss.xml", &CConfigFileMgr::LoadBossConfig},
+        {"MapPos.xml", &CConfigFileMgr::LoadSelectStageConfig},
+        {"Shop.xml", &CConfigFileMgr::LoadShopInfoConfig},
+        {"CharString.xml", &CConfigFileMgr::LoadLanguageConfig},
+        {"SpecialItems.xml", &CConfigFileMgr::LoadSpecialInfoConfig},
+        {"NormalItem.xml", &CConfigFileMgr::LoadNormalItemsConfig},
+        {"Award.xml", &CConfigFileMgr::LoadAwardConfig},
+        {"DailyAward.xml", &CConfigFileMgr::LoadDailyAwardConfig},
+        {"SceneSpecialDes.xml", &CConfigFileMgr::LoadSpecialStageShowConfig},
+        {"SceneBossSpecialSkill.xml", &CConfigFileMgr::LoadSpecialBossSkillsConfig},
+        {"DailyBossScene.xml", &CConfigFileMgr::LoadDailyBossSceneConfig},
+        {"DailyBossAward.xml", &CConfigFileMgr::LoadDailyBossAwardsConfig},
+        {"DailyTask.xml", &CConfigFileMgr::LoadDailyTaskConfig},
+        {"Achievement.xml", &CConfigFileMgr::LoadAchievementConfig},
+    };
+    failedFile_.clear();
+    for (const Step& step : kOrder) {
+        if ((this->*step.load)() == 0) {
+            // The player sees nothing; a developer whose data is refused needs the file's name.
+            failedFile_ = step.file;
+            fprintf(stderr, "data: %s did not load; the files after it are skipped\n", step.file);
+            return 0;
+        }
     }
     return 1;
 }
@@ -42,6 +62,7 @@ std::string CConfigFileMgr::GetLanguageString(int language, const std::string& k
 }
 
 void CConfigFileMgr::ClearAll() {
+    failedFile_.clear();
     scenes_.clear();
     dailyBossScenes_.clear();
     guns_.clear();

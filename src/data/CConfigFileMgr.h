@@ -17,6 +17,8 @@ public:
 
     // Reads the files in the fixed order and stops at the first failure.
     int LoadConfigFiles();
+    // The file whose loader stopped the last LoadConfigFiles, or "" when none did.
+    const std::string& GetFailedFile() const { return failedFile_; }
 
     int LoadScenesConfig();
     int LoadGunConfig();
@@ -80,6 +82,7 @@ private:
     int LoadAwardFile(const char* file, GameAwardDes& table);
     int LoadTaskFile(const char* file, std::map<int, std::map<int, DailyTaskDes>>& table);
 
+    std::string failedFile_;
     std::map<int, SceneInfo> scenes_;
     std::map<int, SceneInfo> dailyBossScenes_;
     std::map<int, GunDes> guns_;

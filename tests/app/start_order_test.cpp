@@ -133,6 +133,7 @@ TEST_F(StartOrderTest, DataReportOfMissingData) {
     mc::FileUtils::instance().setSearchPaths({std::string(MC_FIXTURES_DIR) + "/data/none"});
     auto report = nlohmann::json::parse(BuildDataReport());
     EXPECT_EQ(report["loaded"], 0);
+    EXPECT_EQ(report["failed"], "Scene.xml");
     EXPECT_EQ(report["tables"]["scenes"], 0);
     EXPECT_EQ(report["survival"]["ballSize"], -1);
 }

@@ -42,6 +42,7 @@ class LoadOrderTest : public DataTest {};
 
 TEST_F(LoadOrderTest, GoodSetLoadsEveryTable) {
     EXPECT_EQ(Data().LoadConfigFiles(), 1);
+    EXPECT_EQ(Data().GetFailedFile(), "");
     for (const auto& p : Probes()) EXPECT_GT(p.size(), 0u) << p.file;
 }
 
@@ -55,6 +56,7 @@ TEST_F(LoadOrderTest, MissingFileStopsTheOrderThere) {
         dir.copyGoodExcept({probes[missing].file});
         UseDirs({dir.path()});
         EXPECT_EQ(Data().LoadConfigFiles(), 0);
+        EXPECT_EQ(Data().GetFailedFile(), probes[missing].file);
         for (size_t i = 0; i < probes.size(); ++i) {
             if (i < missing)
                 EXPECT_GT(probes[i].size(), 0u) << probes[i].file << " should be loaded";

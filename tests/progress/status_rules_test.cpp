@@ -1,5 +1,10 @@
 // The rules of the player status, each with what it writes to the store.
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "progress/ProgressFixture.h"
 
@@ -276,6 +281,27 @@ TEST_F(StatusRulesTest, WithoutItemLevelTheSavedLevelsStay) {
     EXPECT_EQ(CConfigFileMgr::instance().LoadSKillLevelConfig(), 0);
     EXPECT_EQ(Status().GetSillLevel(2, 1), 3);
     EXPECT_EQ(Status().GetCurGunID(), 2);
+}
+
+TEST_F(StatusRulesTest, BrokenItemLevelChangesNothing) {
+    Load({{"SkillLevel2", 1}, {"Gun", 2}});
+    std::string text;
+    {
+        std::ifstream in(std::string(MC_FIXTURES_DIR) + "/data/itemlevel/ItemLevel.xml");
+        std::stringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    const std::string back = "<Back value=\"2\"/>";
+    text.erase(text.find(back), back.size());
+    const std::string dir = (std::filesystem::temp_directory_path() / ("mcitemlevel-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/ItemLevel.xml") << text;
+    mc::FileUtils::instance().setSearchPaths({dir});
+    EXPECT_EQ(CConfigFileMgr::instance().LoadSKillLevelConfig(), 0);
+    EXPECT_EQ(Status().GetSillLevel(2, 1), 1);
+    EXPECT_EQ(Status().GetCurGunID(), 2);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StatusRulesTest, ItemLevelChangesOnlyLevelsTheStatusHolds) {
