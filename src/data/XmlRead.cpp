@@ -1,6 +1,5 @@
 #include "data/XmlRead.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -89,7 +88,6 @@ bool Open(const char* name, XmlFile& file) {
 
 int ToInt(const char* text) {
     if (!text) return 0;
-    errno = 0;
     long v = strtol(text, nullptr, 10);
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
