@@ -88,7 +88,18 @@ bool Open(const char* name, XmlFile& file) {
 
 int ToInt(const char* text) {
     if (!text) return 0;
-    long v = strtol(text, nullptr, 10);
+    // strtol's rules in the "C" locale, by hand: the path point lists make this the hottest
+    // conversion of the start-up.
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) break;  // clamped below; the rest cannot matter
+    }
+    if (negative) v = -v;
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
