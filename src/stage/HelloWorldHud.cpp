@@ -1,0 +1,160 @@
+// The stage's heads-up display, touch gating, the pause button and the Back key.
+#include <cstdio>
+
+#include "app/CAudioMgr.h"
+#include "bridge/CJniCALLMgr.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/MenuItem.h"
+#include "progress/CGameStatusMgr.h"
+#include "stage/HelloWorld.h"
+#include "stage/StageArt.h"
+
+namespace {
+
+constexpr int kHudZ = 1000001;
+const float kStarX[3] = {101.f, 125.f, 149.f};
+const float kStarY[3] = {462.f, 466.f, 462.f};
+
+// A picture at a place with an anchor, added to parent; null when the picture is missing.
+mc::Sprite* Place(mc::Node* parent, const char* picture, const mc::Vec2& anchor, const mc::Vec2& at, int z) {
+    mc::Sprite* s = stageart::MakeSprite(picture);
+    if (!s) return nullptr;
+    s->setAnchorPoint(anchor);
+    s->setPosition(at);
+    parent->addChild(s, z);
+    return s;
+}
+
+float RightEdge(const mc::Node* n) {
+    return n ? n->getPositionX() + n->getContentSize().width * n->getScaleX() : 0.f;
+}
+
+mc::LabelAtlas* DigitLabel(int value, const char* font, int w, int h) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return mc::LabelAtlas::create(text, font, w, h, '0');
+}
+
+}  // namespace
+
+void HelloWorld::BuildCurtainAndPause() {
+    const int curtainZ = 100000000;
+    if (mc::Sprite* left = Place(this, "loading_left.png", {1.f, 0.5f}, {800.f, 240.f}, curtainZ)) {
+        left->runAction(mc::Sequence::create(
+            {mc::MoveTo::create(1.0f, mc::Vec2(0.f, 240.f)), mc::RemoveSelf::create()}));
+    }
+    if (mc::Sprite* right = Place(this, "loading_right.png", {0.f, 0.5f}, {0.f, 240.f}, curtainZ)) {
+        right->runAction(mc::Sequence::create(
+            {mc::MoveTo::create(1.0f, mc::Vec2(800.f, 240.f)), mc::RemoveSelf::create()}));
+    }
+    mc::MenuItemImage* pause = mc::MenuItemImage::create("ui_common_pause_1.png", "ui_common_pause_2.png", this,
+                                                         menu_selector(HelloWorld::menuPauseCallback));
+    if (pause) {
+        pause->setPosition(780.f, 455.f);
+        mc::Menu* menu = mc::Menu::create({pause});
+        menu->setPosition(0.f, 0.f);
+        addChild(menu, 10000002);
+    }
+}
+
+void HelloWorld::BuildHud() {
+    Place(this, "ui_b_yxz.png", {0.5f, 1.f}, {400.f, 480.f}, kHudZ);
+    if (mc::LabelAtlas* name = DigitLabel(stageId, "game_font_BannerLevelNo.png", 18, 19)) {
+        name->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
+        name->setPosition(125.f, 447.f);
+        addChild(name, kHudZ);
+    }
+    Place(this, "ui_yxz_1.png", {0.f, 0.5f}, {364.f, 460.f}, kHudZ);
+    mc::Sprite* scoreIcon = Place(this, "ui_game_score.png", {0.f, 0.5f}, {374.f, 460.f}, kHudZ);
+    scoreLabel = DigitLabel(0, "level_font_CoinNum.png", 16, 21);
+    if (scoreLabel) {
+        scoreLabel->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+        scoreLabel->setPosition((scoreIcon ? RightEdge(scoreIcon) : 374.f) + 10.f, 460.f);
+        addChild(scoreLabel, kHudZ);
+    }
+    Place(this, "ui_yxz_1.png", {0.f, 0.5f}, {537.f, 460.f}, kHudZ);
+    mc::Sprite* coinIcon = Place(this, "ui_Choose_Item_coin.png", {0.f, 0.5f}, {547.f, 460.f}, kHudZ);
+    coinLabel = DigitLabel(CGameStatusMgr::instance().GetCoinNum(), "level_font_CoinNum.png", 16, 21);
+    if (coinLabel) {
+        coinLabel->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+        coinLabel->setPosition((coinIcon ? RightEdge(coinIcon) : 547.f) + 10.f, 460.f);
+        addChild(coinLabel, kHudZ);
+    }
+    Place(this, "ui_Game_Process_Bar_2.png", {0.f, 0.5f}, {171.f, 460.f}, kHudZ);
+    progressBar = Place(this, "ui_Game_Process_Bar_1.png", {0.f, 0.5f}, {170.f, 460.f}, kHudZ + 1);
+    if (progressBar) progressBar->setScaleX(0.f);
+    for (int i = 0; i < 3; ++i) {
+        if (mc::Sprite* back = Place(this, "ui_shenli_4.png", {0.5f, 0.5f}, {kStarX[i], kStarY[i]}, kHudZ + 1)) {
+            back->setScale(0.2f);
+        }
+        starBars[i] = mc::ProgressTimer::create(stageart::MakeSprite("ui_shenli_3.png"));
+        if (!starBars[i]) continue;
+        starBars[i]->setType(mc::ProgressTimer::Bar);
+        starBars[i]->setMidpoint(mc::Vec2(0.f, 0.f));
+        starBars[i]->setBarChangeRate(mc::Vec2(0.f, 1.f));
+        starBars[i]->setPercentage(0.f);
+        starBars[i]->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
+        starBars[i]->setPosition(kStarX[i], kStarY[i]);
+        starBars[i]->setScale(0.2f);
+        addChild(starBars[i], kHudZ + 2);
+    }
+    mc::MenuItemImage* shop = mc::MenuItemImage::create("ui_game_shop_1.png", "ui_game_shop_2.png", this,
+                                                        menu_selector(HelloWorld::menuShopCallback));
+    if (shop) {
+        shop->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+        shop->setPosition(681.f, 460.f);
+        mc::Menu* menu = mc::Menu::create({shop});
+        menu->setPosition(0.f, 0.f);
+        addChild(menu, kHudZ);
+        shopButton = shop;
+    }
+}
+
+void HelloWorld::ForbidTouch(bool on) {
+    touchForbidden = on;
+    if (on) {
+        setTouchEnabled(false);
+        pauseSchedulerAndActions();
+        return;
+    }
+    setTouchEnabled(true);
+    resumeSchedulerAndActions();
+    UpdateNormalItemNum();
+}
+
+void HelloWorld::AddCoin(int n) {
+    CGameStatusMgr::instance().AddCoin(n);
+    if (!coinLabel) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", CGameStatusMgr::instance().GetCoinNum());
+    coinLabel->setString(text);
+}
+
+void HelloWorld::AddDiamand(int n) { CGameStatusMgr::instance().AddDiamand(n); }
+
+void HelloWorld::CheckCoinScheduleSelector(float) {
+    if (!coinLabel) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", CGameStatusMgr::instance().GetCoinNum());
+    if (coinLabel->getString() != text) coinLabel->setString(text);
+    if (shopButton) shopButton->setPositionX(RightEdge(coinLabel) + 2.f);
+}
+
+void HelloWorld::menuPauseCallback(mc::Ref*) {
+    CJniCALLMgr::instance().SendAdsEvent(1, 0, 0);
+    CAudioMgr::instance().PlayEffect("click.mp3");
+    if (touchForbidden) return;
+    // The pause overlay comes with the in-stage overlays; until then the press stops here, so
+    // the stage is never paused with nothing on screen to resume it.
+}
+
+void HelloWorld::menuShopCallback(mc::Ref*) {
+    CAudioMgr::instance().PlayEffect("click.mp3");
+    // The shop opened from a stage comes with the item features.
+}
+
+void HelloWorld::keyBackClicked() {
+    menuPauseCallback(nullptr);
+    CJniCALLMgr::instance().SendAdsEvent(1, 0, 0);
+}

@@ -1,0 +1,47 @@
+#include "stage/StageArt.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/SpriteFrameCache.h"
+
+namespace stageart {
+
+mc::Sprite* MakeSprite(const std::string& name) {
+    if (mc::SpriteFrame* frame = mc::SpriteFrameCache::instance().findSpriteFrame(name)) {
+        return mc::Sprite::createWithSpriteFrame(frame);
+    }
+    return mc::Sprite::create(name);
+}
+
+namespace {
+
+mc::Animate* FromFrames(const std::vector<mc::SpriteFrame*>& frames, float delay) {
+    if (frames.empty()) return nullptr;
+    mc::Animation* animation = mc::Animation::createWithSpriteFrames(frames, delay);
+    return mc::Animate::create(animation);
+}
+
+}  // namespace
+
+mc::Animate* MakeFrameAnimation(const char* format, int first, int last, float delay) {
+    std::vector<mc::SpriteFrame*> frames;
+    char name[96];
+    for (int i = first; i <= last; ++i) {
+        std::snprintf(name, sizeof name, format, i);
+        if (mc::SpriteFrame* f = mc::SpriteFrameCache::instance().findSpriteFrame(name)) frames.push_back(f);
+    }
+    return FromFrames(frames, delay);
+}
+
+mc::Animate* MakeFrameAnimation(const char* format, int lead, int first, int last, float delay) {
+    std::vector<mc::SpriteFrame*> frames;
+    char name[96];
+    for (int i = first; i <= last; ++i) {
+        std::snprintf(name, sizeof name, format, lead, i);
+        if (mc::SpriteFrame* f = mc::SpriteFrameCache::instance().findSpriteFrame(name)) frames.push_back(f);
+    }
+    return FromFrames(frames, delay);
+}
+
+}  // namespace stageart
