@@ -1,0 +1,101 @@
+// The runner's stage hooks: --stage N enters the stage scene, --until reads the stage's result,
+// --dump fills the state line's "stage" object from the running stage layer.
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "host/HostHooks.h"
+#include "progress/CGameStatusMgr.h"
+#include "stage/HelloWorld.h"
+#include "stage/ShotSprite.h"
+
+namespace {
+
+// The stage scene of stage n, made current in the status; false when its set-up refused it
+// (the reason is on stderr) and nothing was entered.
+bool EnterStage(int n) {
+    CGameStatusMgr::instance().setStage(n);
+    mc::Scene* scene = HelloWorld::scene();
+    if (!scene->getChildByTag(HelloWorld::kTag)) return false;
+    mc::Director& director = mc::Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+    return true;
+}
+
+StageOutcome Result() {
+    const HelloWorld* w = HelloWorld::running();
+    if (!w) return StageOutcome::None;
+    if (w->result == StageResult::Won) return StageOutcome::Won;
+    if (w->result == StageResult::Lost) return StageOutcome::Lost;
+    return StageOutcome::None;
+}
+
+const char* ResultName(StageResult r) {
+    switch (r) {
+        case StageResult::Won: return "won";
+        case StageResult::Lost: return "lost";
+        case StageResult::Refused: return "refused";
+        case StageResult::None: break;
+    }
+    return "none";
+}
+
+nlohmann::ordered_json Paths(const HelloWorld& w) {
+    nlohmann::ordered_json paths = nlohmann::ordered_json::array();
+    for (const OnePathDesInfo& p : w.paths) {
+        nlohmann::ordered_json balls = nlohmann::ordered_json::array();
+        for (const BallDes& b : p.balls) {
+            const bool onPath = b.pos >= 0 && size_t(b.pos) < p.points.size();
+            const mc::Vec2 at = onPath ? p.points[size_t(b.pos)] : mc::Vec2(-100.f, -100.f);
+            balls.push_back({b.id, b.type, b.pos, b.group, b.prop, b.frozen, at.x, at.y});
+        }
+        paths.push_back({{"speed", p.speed}, {"fastEntry", p.fastEntry}, {"slowFactor", p.slowFactor}, {"balls", balls}});
+    }
+    return paths;
+}
+
+void FillStage(nlohmann::ordered_json& out) {
+    const HelloWorld* w = HelloWorld::running();
+    if (!w) return;
+    out = nlohmann::ordered_json::object();
+    out["id"] = w->stageId;
+    out["type"] = w->stageType;
+    out["score"] = w->score;
+    out["ballsInHole"] = w->ballsInHole;
+    out["inHoleLimit"] = w->inHoleLimit;
+    out["stageEnding"] = w->stageEnding;
+    out["reviveOffered"] = w->reviveOffered;
+    out["touchForbidden"] = w->touchForbidden;
+    out["stars"] = w->stars;
+    out["energy"] = w->energy;
+    out["bossHealth"] = w->bossHealth;
+    nlohmann::ordered_json gun = nlohmann::ordered_json::object();
+    if (w->gun) {
+        gun["current"] = w->gun->GetCurrentColor();
+        gun["next"] = w->gun->GetNextColor();
+        gun["rotation"] = w->gun->getRotation();
+    } else {
+        gun = {{"current", 0}, {"next", 0}, {"rotation", 0}};
+    }
+    out["gun"] = gun;
+    out["paths"] = Paths(*w);
+    nlohmann::ordered_json shots = nlohmann::ordered_json::array();
+    for (const FlyingDes& f : w->flyingShots) {
+        const mc::Node* sprite = w->getChildByTag(f.id);
+        const mc::Vec2 at = sprite ? sprite->getPosition() : mc::Vec2();
+        shots.push_back({f.id, at.x, at.y, f.vx, f.vy, f.type, f.prop});
+    }
+    out["shots"] = shots;
+    out["result"] = ResultName(w->result);
+}
+
+HostHookRegistrar registrar([](HostHooks& hooks) {
+    hooks.enterStage = EnterStage;
+    hooks.stageResult = Result;
+    hooks.stageState = FillStage;
+});
+
+}  // namespace
