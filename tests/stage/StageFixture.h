@@ -1,0 +1,95 @@
+#pragma once
+// Scene-level stage tests: the director with the null renderer and silent sound, the fixture
+// stages of tests/fixtures/stage (then the game's assets) on the search path, a fresh player
+// status in an in-memory store, a fixed clock and seed, and a recording plug-in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/CJniCALLMgr.h"
+#include "bridge/PluginBackend.h"
+#include "data/CConfigFileMgr.h"
+#include "engine/Clock.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "engine/TestScene.h"
+#include "progress/CGameStatusMgr.h"
+#include "stage/HelloWorld.h"
+
+namespace stagetest {
+
+class SilentPlugin : public PluginBackend {
+public:
+    int SendAdsEvent(int, int, int) override { return 0; }
+    int SendGooglePlayEvent(int, int, int) override { return 0; }
+};
+
+class StageTest : public mctest::EngineTest {
+protected:
+    void SetUp() override {
+        mctest::EngineTest::SetUp();
+        savedPaths_ = mc::FileUtils::instance().getSearchPaths();
+        mc::UserDefault::instance().open(":memory:");
+        mc::Clock::instance().useSimulated(1797940800);
+        mc::Clock::instance().setFixedSeed(1);
+        CJniCALLMgr::instance().SetBackend(&plugin_);
+        const std::string assets = mc::FileUtils::defaultAssetsDir();
+        mc::FileUtils::instance().setSearchPaths(
+            {std::string(MC_FIXTURES_DIR) + "/stage", assets, assets + "/data"});
+        CConfigFileMgr& data = CConfigFileMgr::instance();
+        data.ClearAll();
+        ASSERT_EQ(data.LoadScenesConfig(), 1);
+        ASSERT_EQ(data.LoadBallConfig(), 1);
+        ASSERT_EQ(data.LoadGunConfig(), 1);
+        ASSERT_EQ(data.LoadItemConfig(), 1);
+        data.LoadSpecialStageShowConfig();
+        CGameStatusMgr::instance().Reset();
+    }
+    void TearDown() override {
+        mctest::EngineTest::TearDown();
+        CJniCALLMgr::instance().SetBackend(nullptr);
+        CConfigFileMgr::instance().ClearAll();
+        CGameStatusMgr::instance().Reset();
+        mc::Clock::instance().clearFixedSeed();
+        mc::FileUtils::instance().setSearchPaths(savedPaths_);
+    }
+
+    // Builds and runs the stage scene of a stage; null when its set-up refused it.
+    HelloWorld* enter(int stage) {
+        CGameStatusMgr::instance().setStage(stage);
+        mc::Scene* s = HelloWorld::scene();
+        runScene(s);
+        return dynamic_cast<HelloWorld*>(s->getChildByTag(HelloWorld::kTag));
+    }
+    // Steps frames until the play timers run (after the curtain and the path preview).
+    void playUntilStarted(HelloWorld* w) {
+        for (int i = 0; i < 1200 && !w->isScheduled(schedule_selector(HelloWorld::ScheduleSelector)); ++i) step();
+        ASSERT_TRUE(w->isScheduled(schedule_selector(HelloWorld::ScheduleSelector)));
+    }
+    // Empties every path (records and sprites), for tests that lay out their own chains.
+    static void clearChains(HelloWorld* w) {
+        for (OnePathDesInfo& p : w->paths) {
+            for (const BallDes& b : p.balls) w->RemoveBallSprites(b.id);
+            p.balls.clear();
+            p.fastEntry = false;
+        }
+        for (auto& q : w->waves) q.clear();
+    }
+    static BallDes ball(int id, int type, int pos, int group, int path = 0) {
+        BallDes b;
+        b.id = id;
+        b.type = type;
+        b.pos = pos;
+        b.group = group;
+        b.path = path;
+        return b;
+    }
+    static int S() { return HelloWorld::ballSpacing(); }
+
+private:
+    SilentPlugin plugin_;
+    std::vector<std::string> savedPaths_;
+};
+
+}  // namespace stagetest

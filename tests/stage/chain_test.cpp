@@ -1,0 +1,138 @@
+// The chain update: the speed rule, the cap, contact, holes and the revive offer, decline.
+#include "stage/StageFixture.h"
+
+namespace stagetest {
+namespace {
+
+class ChainTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        w = enter(1);
+        ASSERT_NE(w, nullptr);
+        clearChains(w);
+        // Timers stay out of the way: these tests call the chain update themselves.
+        w->unscheduleAllSelectors();
+    }
+    void setSpeed(float base) {
+        w->baseSpeed = base;
+        w->UpdateAllPathSpeeds();
+    }
+    void update(int frames) {
+        for (int i = 0; i < frames; ++i) w->ScheduleSelector(1.f / 60.f);
+    }
+    OnePathDesInfo& path() { return w->paths[0]; }
+    HelloWorld* w = nullptr;
+};
+
+TEST_F(ChainTest, SpeedRuleStepsPerTenFrames) {
+    struct Case {
+        float speed;
+        int steps;
+    } cases[] = {{0.5f, 5}, {1.5f, 14}, {0.3f, 3}, {1.0f, 10}, {2.0f, 20}};
+    for (const Case& c : cases) {
+        clearChains(w);
+        path().frameCounter = 8000;
+        path().balls.push_back(ball(1, 1, 19300, 1));
+        setSpeed(c.speed);
+        update(10);
+        EXPECT_EQ(path().balls[0].pos - 19300, c.steps) << "speed " << c.speed;
+    }
+}
+
+TEST_F(ChainTest, SpeedIsCappedWhilePlayingOnly) {
+    struct Case {
+        bool ending;
+        float expected;
+    } cases[] = {{false, 2.0f}, {true, 3.0f}};
+    for (const Case& c : cases) {
+        w->stageEnding = c.ending;
+        w->freezeOnEnd = false;
+        setSpeed(3.0f);
+        path().balls.assign(1, ball(1, 1, 19300, 1));
+        update(1);
+        EXPECT_FLOAT_EQ(w->baseSpeed, c.expected);
+        EXPECT_FLOAT_EQ(path().speed, c.expected * w->frameFactor);
+    }
+}
+
+// The rear ball moves 2 steps in a frame at speed 2.0; the ball ahead goes with it only when it
+// stands exactly one spacing ahead.
+TEST_F(ChainTest, ContactAtExactlySpacing) {
+    struct Case {
+        int gap;
+        int frontMoves;
+    } cases[] = {{0, 2}, {1, 0}};
+    for (const Case& c : cases) {
+        clearChains(w);
+        const int rear = 19300;
+        path().balls.push_back(ball(2, 1, rear + S() + c.gap, 1));
+        path().balls.push_back(ball(1, 2, rear, 1));
+        setSpeed(2.0f);
+        update(1);
+        EXPECT_EQ(path().balls[1].pos, rear + 2);
+        EXPECT_EQ(path().balls[0].pos - (rear + S() + c.gap), c.frontMoves) << "gap " << c.gap;
+    }
+}
+
+TEST_F(ChainTest, WaveThatMeetsTheGroupAheadTakesItsNumber) {
+    path().frameCounter = 8000;
+    path().balls.push_back(ball(2, 1, 19300 + S(), 7));
+    path().balls.push_back(ball(1, 2, 19300, 8));
+    setSpeed(1.0f);
+    update(1);
+    EXPECT_EQ(path().balls[1].group, 7);
+    EXPECT_EQ(path().balls[0].pos, path().balls[1].pos + S());
+}
+
+TEST_F(ChainTest, HoleLimitAndReviveOffer) {
+    struct Case {
+        int limit;
+        int swallowed;
+    } cases[] = {{0, 0}, {2, 2}};
+    for (const Case& c : cases) {
+        clearChains(w);
+        w->ballsInHole = 0;
+        w->reviveOffered = false;
+        w->removeChildByTag(13579);
+        w->removeChildByTag(135799);
+        w->inHoleLimit = c.limit;
+        const int hole = path().holeStep();
+        for (int i = 0; i < 3; ++i) path().balls.push_back(ball(i + 1, 1, hole + 10 - i, 1));
+        setSpeed(0.5f);
+        for (int frame = 0; frame < 5 && !w->reviveOffered; ++frame) update(1);
+        EXPECT_TRUE(w->reviveOffered) << "limit " << c.limit;
+        EXPECT_EQ(w->ballsInHole, c.swallowed);
+        EXPECT_EQ(int(path().balls.size()), 3 - c.swallowed);
+        EXPECT_NE(w->getChildByTag(13579), nullptr);
+        // The offer freezes the chains.
+        const int front = path().balls[0].pos;
+        update(3);
+        EXPECT_EQ(path().balls[0].pos, front);
+    }
+}
+
+TEST_F(ChainTest, DeclineDrainsIntoTheHolesThenFails) {
+    w->inHoleLimit = 0;
+    const int hole = path().holeStep();
+    for (int i = 0; i < 4; ++i) path().balls.push_back(ball(i + 1, 1, hole - 5 - i * S(), 1));
+    setSpeed(0.5f);
+    w->schedule(schedule_selector(HelloWorld::ScheduleSelector), 0.01f);
+    w->schedule(schedule_selector(HelloWorld::CheckOverScheduleSelector), 0.1f);
+    for (int i = 0; i < 120 && !w->reviveOffered; ++i) step();
+    ASSERT_TRUE(w->reviveOffered);
+    w->menuRealiveCloseCallback(nullptr);
+    EXPECT_TRUE(w->reviveDeclined);
+    EXPECT_TRUE(w->stageEnding);
+    EXPECT_EQ(w->getChildByTag(13579), nullptr);
+    for (int i = 0; i < 300 && w->result == StageResult::None; ++i) {
+        step();
+        EXPECT_FALSE(w->reviveOffered);
+    }
+    EXPECT_EQ(w->result, StageResult::Lost);
+    EXPECT_TRUE(path().balls.empty());
+    EXPECT_EQ(w->ballsInHole, 4);
+}
+
+}  // namespace
+}  // namespace stagetest

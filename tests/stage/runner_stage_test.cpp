@@ -1,0 +1,87 @@
+// The runner's stage hooks end to end: --stage, the state line's "stage" object, refusals.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::vector<nlohmann::json> lines;
+    std::string err;
+};
+
+RunResult RunStage(const std::string& args) {
+    const std::string errFile = testing::TempDir() + "stage_runner_err.txt";
+    const std::string cmd = std::string(MC_RUNNER) + " --headless --seed 3 --data " + MC_FIXTURES_DIR + "/stage " +
+                            args + " 2>" + errFile;
+    RunResult run;
+    FILE* out = popen(cmd.c_str(), "r");
+    if (!out) return run;
+    std::string text;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
+    int raw = pclose(out);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) run.lines.push_back(nlohmann::json::parse(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    if (FILE* e = std::fopen(errFile.c_str(), "r")) {
+        while ((n = fread(buf, 1, sizeof buf, e)) > 0) run.err.append(buf, n);
+        std::fclose(e);
+    }
+    return run;
+}
+
+TEST(StageRunner, StateLineOfARunningStage) {
+    RunResult run = RunStage("--stage 1 --frames 240 --dump 1,240");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 2u);
+    const nlohmann::json& first = run.lines[0]["stage"];
+    EXPECT_EQ(run.lines[0]["scene"], "HelloWorld");
+    EXPECT_EQ(first["id"], 1);
+    EXPECT_EQ(first["inHoleLimit"], 2);
+    EXPECT_EQ(first["gun"]["current"], 5);  // stage 1 starts with two balls of colour 5
+    EXPECT_EQ(first["gun"]["next"], 5);
+    for (const char* key : {"type", "score", "ballsInHole", "stageEnding", "reviveOffered", "touchForbidden", "stars",
+                            "energy", "bossHealth", "shots"}) {
+        EXPECT_TRUE(first.contains(key)) << key;
+    }
+    ASSERT_EQ(first["paths"].size(), 1u);
+    EXPECT_EQ(first["paths"][0]["balls"].size(), 6u);
+    EXPECT_EQ(first["paths"][0]["balls"][0].size(), 8u);
+    const nlohmann::json& later = run.lines[1]["stage"]["paths"][0]["balls"][0];
+    // The front ball has entered and stands on the visible straight road (y = 300).
+    EXPECT_GT(later[2].get<int>(), 19200);
+    EXPECT_FLOAT_EQ(later[7].get<float>(), 300.f);
+    EXPECT_EQ(run.lines[1]["status"]["currentStage"], 1);
+}
+
+TEST(StageRunner, TwoPathsAreListedInOrder) {
+    RunResult run = RunStage("--stage 3 --frames 1 --dump 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json& paths = run.lines.at(0)["stage"]["paths"];
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[0]["balls"][0][3], paths[0]["balls"][1][3]);
+    EXPECT_NE(paths[0]["balls"][0][3], paths[1]["balls"][0][3]);
+}
+
+TEST(StageRunner, UnplayableStagesEndTheRun) {
+    for (const char* stage : {"4", "5", "6", "7", "99"}) {
+        RunResult run = RunStage(std::string("--stage ") + stage + " --frames 10 --dump end");
+        EXPECT_NE(run.status, 0) << stage;
+        EXPECT_TRUE(run.lines.empty()) << stage;
+        EXPECT_NE(run.err.find("refused"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Stage set-up: refused stage data, the frame-rate factor, paths and their resampling, the
+// opening until play starts.
+#include <cmath>
+
+#include "stage/StageFixture.h"
+
+namespace stagetest {
+namespace {
+
+class SetupTest : public StageTest {};
+
+TEST_F(SetupTest, UnplayableStagesAreRefused) {
+    struct Case {
+        int stage;
+        const char* reason;
+    } cases[] = {
+        {4, "more than two paths"},
+        {5, "no ball colours"},
+        {6, "\"BallOutDisCondition\""},
+        {7, "fewer than two points"},
+        {99, "missing from the stage table"},
+    };
+    for (const Case& c : cases) {
+        director().end();
+        testing::internal::CaptureStderr();
+        HelloWorld* w = enter(c.stage);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(w, nullptr) << c.stage;
+        EXPECT_NE(err.find("refused"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        step(5);
+    }
+}
+
+TEST_F(SetupTest, FrameFactorFromTheFirstNineFrames) {
+    struct Case {
+        double fps;
+        float factor;
+    } cases[] = {{30.0, 1.8f}, {60.0, 1.0f}, {54.0, 1.0f}, {20.0, 2.7f}};
+    for (const Case& c : cases) {
+        director().end();
+        HelloWorld* w = enter(1);
+        ASSERT_NE(w, nullptr);
+        step(12, c.fps);
+        EXPECT_NEAR(w->frameFactor, c.factor, 1e-4) << c.fps;
+        EXPECT_FALSE(w->isScheduled(schedule_selector(HelloWorld::TestFrameSelector)));
+    }
+}
+
+TEST_F(SetupTest, PathsAreResampledToOneStepApart) {
+    for (int stage : {1, 2, 3}) {
+        director().end();
+        HelloWorld* w = enter(stage);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->paths.size(), stage == 3 ? 2u : 1u);
+        for (const OnePathDesInfo& p : w->paths) {
+            const int last = p.holeStep();
+            ASSERT_GT(last, 19200 + 500);
+            EXPECT_EQ(p.points.size() - size_t(last), 1201u);
+            EXPECT_FLOAT_EQ(p.points[19199].x, -100.f);
+            EXPECT_FLOAT_EQ(p.points[size_t(last) + 1].x, -100.f);
+            float lo = 10.f, hi = 0.f;
+            for (int i = 19201; i <= last; ++i) {
+                float d = HelloWorld::CaculateDistanceBetween(p.points[size_t(i) - 1], p.points[size_t(i)]);
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+            }
+            // Fixture roads are at most 760 points long between two input points.
+            EXPECT_GE(lo, 0.999f) << stage;
+            EXPECT_LE(hi, 1.f + 760.f / 2000.f + 0.001f) << stage;
+        }
+    }
+}
+
+TEST(Paths, ResamplingKeepsCornersAndSpacing) {
+    std::vector<mc::Vec2> line = {{0, 0}, {10, 0}};
+    HelloWorld::AveragePoints(line);
+    ASSERT_GE(line.size(), 10u);
+    EXPECT_FLOAT_EQ(line[1].x, 1.f);
+    for (size_t i = 1; i < line.size(); ++i) {
+        float d = line[i].x - line[i - 1].x;
+        EXPECT_GE(d, 1.f) << i;
+        EXPECT_LE(d, 1.f + 10.f / 2000.f) << i;
+    }
+    EXPECT_GT(line.back().x, 9.f);
+    std::vector<mc::Vec2> corner = {{0, 0}, {5, 0}, {5, 5}};
+    HelloWorld::AveragePoints(corner);
+    float nearest = 10.f;
+    for (const mc::Vec2& p : corner) nearest = std::min(nearest, HelloWorld::CaculateDistanceBetween(p, {5, 0}));
+    EXPECT_LE(nearest, 1.f);
+    EXPECT_NEAR(corner.back().x, 5.f, 1.f);
+    EXPECT_NEAR(corner.back().y, 5.f, 1.f);
+    std::vector<mc::Vec2> single = {{3, 4}};
+    HelloWorld::AveragePoints(single);
+    EXPECT_EQ(single.size(), 1u);
+}
+
+TEST(Paths, AngleTowardsAPoint) {
+    struct Case {
+        mc::Vec2 from, to;
+        float angle;
+    } cases[] = {
+        {{0, 0}, {0, 0}, 33.f},  {{0, 0}, {5, 0}, 0.f},    {{0, 0}, {-5, 0}, 180.f},
+        {{0, 0}, {0, 5}, 270.f}, {{0, 0}, {0, -5}, 90.f},  {{0, 0}, {5, 5}, 315.f},
+        {{0, 0}, {5, -5}, 45.f}, {{0, 0}, {-5, 5}, 225.f}, {{0, 0}, {-5, -5}, 135.f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(HelloWorld::CalculateAngel(c.from, c.to, 33.f), c.angle, 0.01f)
+            << c.to.x << "," << c.to.y;
+    }
+    EXPECT_FLOAT_EQ(HelloWorld::CaculateNoSqrtDistanceBetween({0.9f, 0.f}, {3.5f, 4.2f}), 2.f * 2.f + 4.f * 4.f);
+}
+
+TEST_F(SetupTest, OpeningThenPlayWithTheFirstWavesEntering) {
+    HelloWorld* w = enter(1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(HelloWorld::ballSpacing(), CConfigFileMgr::instance().survivalBallSize);
+    EXPECT_FALSE(w->isTouchEnabled());
+    ASSERT_EQ(w->paths[0].balls.size(), 6u);  // the listed first wave and its wave-end ball
+    EXPECT_TRUE(w->paths[0].fastEntry);
+    playUntilStarted(w);
+    EXPECT_TRUE(w->isTouchEnabled());
+    for (int i = 0; i < 600 && w->firstFastMove; ++i) step();
+    EXPECT_FALSE(w->firstFastMove);
+    EXPECT_GE(w->paths[0].balls[0].pos, 19200 + 4 * S());
+    EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector)));
+    EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::SpeedCheckScheduleSelector)));
+}
+
+TEST_F(SetupTest, TwoPathsShareOnlyTheHoleCounter) {
+    HelloWorld* w = enter(3);
+    ASSERT_NE(w, nullptr);
+    clearChains(w);
+    w->unscheduleAllSelectors();
+    w->inHoleLimit = 5;
+    w->baseSpeed = 0.5f;
+    w->UpdateAllPathSpeeds();
+    w->paths[1].balls.push_back(ball(1, 1, w->paths[1].holeStep(), 1, 1));
+    w->paths[0].balls.push_back(ball(2, 1, 19300, 1, 0));
+    for (int i = 0; i < 10; ++i) w->ScheduleSelector(1.f / 60.f);
+    EXPECT_EQ(w->ballsInHole, 1);
+    EXPECT_TRUE(w->paths[1].balls.empty());
+    EXPECT_EQ(w->paths[0].balls[0].pos, 19305);
+}
+
+}  // namespace
+}  // namespace stagetest
