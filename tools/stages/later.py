@@ -101,7 +101,8 @@ def _make(big, place, shape):
     boss = Boss(big, (0, 0), attack, scale=0.7)
     st = dataclasses.replace(
         base, sid=sid, kind=kind, colours=colours + extra, speed=speed, paths=paths,
-        hole_limit=max(0, (4 if place <= 4 else 3 if place <= 8 else 2 if place <= 13 else 1) - (big - 1) // 2),
+        hole_limit=max(0 if big >= 5 else 1,
+                       (4 if place <= 4 else 3 if place <= 8 else 2 if place <= 13 else 1) - (big - 1) // 2),
         three_star=0,
         award=(3, min(5, big + 1)) if place == 18 else (2, 3 + big) if place == 9 else (1, 100 + 30 * big + 10 * place),
         birds_need=12 + 2 * big if kind == 3 else 0, coins_need=12 + 2 * big if kind == 7 else 0,
@@ -116,8 +117,11 @@ def _make(big, place, shape):
         b = dataclasses.replace(boss, pos=pos)
         st = dataclasses.replace(st, kill_boss=b if kind == 1 else None, save_boss=b if kind == 2 else None)
     trim = 0.035 * (big - 1) if len(st.paths) == 1 else 0.0
+    variants = [lambda p: p, _flip_x, _flip_y, lambda p: _flip_x(_flip_y(p))]
+    first = (big + place) % 4          # so a big stage does not simply repeat the one before
+    variants = variants[first:] + variants[:first]
     for cut in (trim, trim / 2, 0.0):
-        for variant in (lambda p: p, _flip_x, _flip_y, lambda p: _flip_x(_flip_y(p))):
+        for variant in variants:
             cand = _trim(_moved(st, variant), cut) if cut else _moved(st, variant)
             if not lay_out(cand).problems:
                 return cand

@@ -1,6 +1,6 @@
 """Stage generator: lays out the stage descriptions, checks them against the stage design rules,
 and writes "Scene.xml", "DailyBossScene.xml", each stage's road and bridge-mask pictures and the
-preview sheet docs/stages/big-stage-1.png. Same bytes on every run.
+preview sheets docs/stages/big-stage-<b>.png and daily-boss.png. Same bytes on every run.
 
   make_stages.py            write everything (stops with a message if a stage breaks a rule)
   make_stages.py --check    only report the rule problems of every stage (and draw
@@ -71,18 +71,19 @@ def main():
                 "Written by tools/stages/make_stages.py from tools/stages/big1.py and later.py; do not edit")
     write_table(os.path.join(data, "DailyBossScene.xml"), [s for _, _, s, _ in daily_built],
                 "Written by tools/stages/make_stages.py from tools/stages/daily.py; do not edit")
-    bg = {}
-    entries = []
-    for st, lay, _, track in built[:18]:
-        entries.append((st, lay, stage_picture(st, lay, track, background(st.big, bg))))
     if os.environ.get("MC_ASSETS_OUT"):
         return 0  # a redirected run (the determinism check) writes assets only
     docs = os.path.join(REPO, "docs", "stages")
     os.makedirs(docs, exist_ok=True)
-    sheet(entries, ("Big stage 1: stages 1 to 18",
-                    "green dot: path start; ring: hole; grey: gun with its 70-point ring; yellow ring: bridge "
-                    "mask; orange: chest places; green squares: decorations; magenta: boss; grey dots: stones")
-          ).write_to_png(os.path.join(docs, "big-stage-1.png"))
+    bg = {}
+    legend = ("green dot: path start; ring: hole; grey: gun with its 70-point ring; yellow ring: bridge mask; "
+              "orange: chest places; green squares: decorations; magenta: boss; grey dots: stones")
+    groups = [("Big stage %d: stages %d to %d" % (b, 18 * b - 17, 18 * b), "big-stage-%d.png" % b,
+               built[18 * (b - 1):18 * b]) for b in range(1, 7)]
+    groups.append(("Daily boss stages", "daily-boss.png", daily_built))
+    for title, name, group in groups:
+        entries = [(st, lay, stage_picture(st, lay, track, background(st.big, bg))) for st, lay, _, track in group]
+        sheet(entries, (title, legend)).write_to_png(os.path.join(docs, name))
     return 0
 
 
