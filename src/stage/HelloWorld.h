@@ -183,6 +183,81 @@ public:
     void CheckBossSkillsScheduleSelector(float dt);
 
     // ---- shooter and matching (HelloWorldShooter.cpp, HelloWorldMatching.cpp) ----
+    // Touches: every touch of the multi-touch events goes to touchBegan/Moved/Ended.
+    void ccTouchesBegan(const std::vector<mc::Touch*>& touches, mc::Event* event) override;
+    void ccTouchesMoved(const std::vector<mc::Touch*>& touches, mc::Event* event) override;
+    void ccTouchesEnded(const std::vector<mc::Touch*>& touches, mc::Event* event) override;
+    void touchBegan(const mc::Vec2& point);
+    void touchMoved(const mc::Vec2& point);
+    void touchEnded(const mc::Vec2& point);
+    // A shot at a point made by the tutorial.
+    void DoClick(const mc::Vec2& point);
+    // Aims and fires at a point (the tap from its aiming step on); false when nothing was fired.
+    bool FireShot(const mc::Vec2& point, bool byTutorial);
+    // Nearest mask centre within a squared distance of 1000000: (d squared, z-order, r squared).
+    struct MaskDistance {
+        float distance2 = 100000000.f;
+        int zOrder = 10000;
+        float radius2 = 2000.f;
+    };
+    MaskDistance CaculateMinDistanceToNodes(float x, float y) const;
+    // Index of the ball the shot hits on a path, or -1; a power kind may pass over some balls.
+    int FindHitBall(int path, const mc::Vec2& shot, int from) const;
+    // The shot becomes a chain ball next to ball j of path l; false when it cannot go in there.
+    bool InsertShot(const FlyingDes& shot, mc::Sprite* sprite, int l, int j);
+    // Effect of a power shot on the hit ball; true when the shot is used up.
+    bool HandlePowerHit(const FlyingDes& shot, const mc::Vec2& at, int l, int j, bool& passOver);
+    void RemoveShot(size_t index);
+    void PushOnePath(int path);
+    void MoveCallBack();
+    void MoveCallBack1();
+    void MoveEnded(int path);
+    void BallMoveCallBack(mc::Node* sprite);
+    void BallMoveCallBack1(mc::Node* sprite);
+    void BallMoveEnded(mc::Node* sprite, int path);
+
+    // Matching (both paths share one body; the twins above are the timers' entry points).
+    bool ClearSameTypeBallsOn(int index, int path);
+    void HandleEraseBackOn(int path, int index, bool momentum);
+    void EraseBackOnePath(int path);
+    bool CheckAndHandleRollBackOn(int id, int path, int pos, bool afterErase);
+    void BackOnePath(int path);
+    // Erases ball index of a path as part of a run or alone (score = points for it, -1 for the
+    // run formula); false when it stayed (frozen).
+    bool EraseOneBall(int path, int index, bool inRun);
+    void ShowCounterLabel(const char* picture, int number, const mc::Vec2& at, float rise);
+    void DropComboAwardItem(int path, const mc::Vec2& at);
+
+    // Entry points of features that the shot and the matching call into.
+    void AddEnergy(float amount, const mc::Vec2& from);
+    void HandleBirdFlyAlway(const mc::Vec2& from);
+    void HandleCoinFlyAlway(const mc::Vec2& from);
+    void AttackBossCallBack(mc::Node* ball);
+    void BomberOverCallBack(mc::Node* ball);
+    void HandBomb(const mc::Vec2& point, int radius);
+    void HandleFireBallEffect(const mc::Vec2& point);
+    void HandleMutiChangeColor(const mc::Vec2& point, int colour);
+    void HandleEraseSomeColor(const mc::Vec2& point, int colour);
+    bool CheckCollisionWIthStone(const mc::Vec2& point);
+    bool CheckCollisionWithAwardItem(mc::Vec2& out, const mc::Vec2& point);
+    void DoSpecialRandAward(const mc::Vec2& point);
+    bool CheckCollionAndHandleRandomItem(const mc::Vec2& point);
+    void AddFlyViewToBall(mc::Sprite* shot, int kind);
+    void ShakeScene(int ticks, float interval, float amplitude, bool randomly);
+    // Damage scope of an item's skill at the player's level.
+    int ItemDamageScope(int item) const;
+
+    // Shots in flight, oldest first, and the start points of shots fired by the player.
+    struct ShotStart {
+        int id = 0;
+        int x = 0;
+        int y = 0;
+    };
+    std::vector<FlyingDes> flyingShots;
+    std::vector<ShotStart> shotStarts;
+    // Power balls still to load into the gun after the current ones (kind 0: none).
+    int gunItemKind = 0;
+    int gunItemBallsLeft = 0;
     // ---- end of shooter and matching ----
 
     // ---- stage state (public: the runner's state line and the tests read it)

@@ -1,0 +1,59 @@
+#pragma once
+// Stage tests of the shooter and the matching: stage 1 of the fixtures (a straight road along
+// y = 300 from x = 20, gun at (400, 200)) in play, its chains emptied and standing still, so a
+// test lays out its own chain.
+#include "stage/ShotSprite.h"
+#include "stage/StageFixture.h"
+
+namespace stagetest {
+
+class ShooterTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        w = enter(1);
+        ASSERT_NE(w, nullptr);
+        playUntilStarted(w);
+        clearChains(w);
+        w->baseSpeed = 0.f;
+        w->UpdateAllPathSpeeds();
+        w->unschedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector));
+        w->unschedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector));
+        w->unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
+        // Emptied paths would win the stage.
+        w->unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
+        // Let the gun's last shot status run out.
+        step(15);
+    }
+    OnePathDesInfo& path() { return w->paths[0]; }
+    // Appends a ball at the rear of path 0 with its sprite on the path.
+    BallDes& add(int type, int pos, int group = 1) {
+        BallDes b = ball(++w->nextBallTag, type, pos, group);
+        w->CreateBallSprite(b);
+        path().balls.push_back(b);
+        w->PlaceBallSprite(path(), b, false);
+        if (mc::Sprite* s = w->BallSprite(b.id)) s->setVisible(true);
+        return path().balls.back();
+    }
+    // Types of path 0, front to rear.
+    std::vector<int> types() {
+        std::vector<int> t;
+        for (const BallDes& b : path().balls) t.push_back(b.type);
+        return t;
+    }
+    mc::Vec2 point(int pos) { return path().points[size_t(pos)]; }
+    mc::Vec2 gunAt() { return w->gun->getPosition(); }
+    // Puts a still shot of a colour at a point (velocity 0, so only the collision acts on it).
+    void placeShot(int type, const mc::Vec2& at) {
+        FlyingDes f;
+        f.id = ++w->nextBallTag;
+        f.type = type;
+        mc::Sprite* s = mc::Sprite::create();
+        s->setPosition(at);
+        w->addChild(s, 1000000001, f.id);
+        w->flyingShots.push_back(f);
+    }
+    HelloWorld* w = nullptr;
+};
+
+}  // namespace stagetest
