@@ -3,7 +3,6 @@
 // drained at the end of every frame releases them, so an object nobody retained dies then.
 #include <cstddef>
 #include <type_traits>
-#include <cstddef>
 #include <vector>
 
 namespace mc {
