@@ -8,6 +8,7 @@ preview sheets docs/stages/big-stage-<b>.png and daily-boss.png. Same bytes on e
 """
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,15 +34,22 @@ def load_names():
 
 def build(stages, names, prefix, mask_prefix, pictures=True):
     out = []
+    written = set()
     for st in stages:
         lay = lay_out(st)
         scene = scene_xml(st, lay, names, prefix, mask_prefix)
         track = draw_track(st, lay)
         if pictures:
-            save_png(track, "%s_%d.png" % (prefix, st.sid))
+            written.add(os.path.basename(save_png(track, "%s_%d.png" % (prefix, st.sid))))
             for k in range(len(lay.crossings)):
-                save_png(draw_mask(st, lay, k), "%s_%d_%d.png" % (mask_prefix, st.sid, k + 1))
+                written.add(os.path.basename(save_png(draw_mask(st, lay, k),
+                                                      "%s_%d_%d.png" % (mask_prefix, st.sid, k + 1))))
         out.append((st, lay, scene, track))
+    if pictures:
+        # A stage that lost a bridge (or a stage number that went away) leaves no stale picture.
+        for name in os.listdir(ASSETS):
+            if re.fullmatch(r"(%s_\d+|%s_\d+_\d+)\.png" % (prefix, mask_prefix), name) and name not in written:
+                os.remove(os.path.join(ASSETS, name))
     return out
 
 
