@@ -15,16 +15,18 @@ ROLL_FRAMES = 40
 SPLIT_FRAMES = 8
 ITEM_FRAMES = 4
 
-# Ball type id -> (name, base colour, symbol). Hues chosen to stay apart under deuteranopia and
-# protanopia as well (they also differ in lightness), and every colour carries its own symbol.
+# Ball type id -> (name, base colour, symbol). The colours were picked by searching hue ranges
+# for the largest smallest difference between any two of them under normal vision and simulated
+# deuteranopia, protanopia and tritanopia (so they also differ in lightness); every colour also
+# carries its own symbol, which stays on the ball in all 40 rolling frames.
 NORMAL = {
-    1: ("red", "#e2262b", "star"),
-    2: ("orange", "#ff8a14", "heart"),
-    3: ("yellow", "#ffd83a", "drop"),
-    4: ("green", "#3aa63a", "leaf"),
-    5: ("teal", "#17b3c7", "moon"),
-    6: ("blue", "#2a55d8", "diamond"),
-    7: ("purple", "#9b3dd1", "spiral"),
+    1: ("red", "#c33636", "star"),
+    2: ("orange", "#fd6b0b", "heart"),
+    3: ("yellow", "#d8c42c", "drop"),
+    4: ("green", "#8ffa44", "leaf"),
+    5: ("teal", "#0fa0cb", "moon"),
+    6: ("blue", "#0420ca", "diamond"),
+    7: ("purple", "#b022f7", "spiral"),
     8: ("white", "#e6e6ee", "flower"),
 }
 SPECIAL = {
