@@ -75,6 +75,26 @@ TEST(StageRunner, TwoPathsAreListedInOrder) {
     EXPECT_NE(paths[0]["balls"][0][3], paths[1]["balls"][0][3]);
 }
 
+// Nobody shoots: the chain reaches the hole limit (2) and the revive offer opens at frame 4500;
+// a tap on the offer's close button declines, the chain drains and the run stops as lost.
+TEST(StageRunner, DeclinedReviveEndsLost) {
+    const std::string input = testing::TempDir() + "stage_decline.txt";
+    if (FILE* f = std::fopen(input.c_str(), "w")) {
+        std::fputs("4600 tap 597 347\n4650 tap 597 347\n", f);
+        std::fclose(f);
+    }
+    RunResult run = RunStage("--stage 1 --input " + input + " --until lost --dump end");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 1u);
+    const nlohmann::json& stage = run.lines[0]["stage"];
+    EXPECT_EQ(stage["result"], "lost");
+    EXPECT_TRUE(stage["stageEnding"].get<bool>());
+    EXPECT_FALSE(stage["reviveOffered"].get<bool>());
+    EXPECT_TRUE(stage["paths"][0]["balls"].empty());
+    EXPECT_GT(stage["ballsInHole"].get<int>(), 2);
+    EXPECT_LT(run.lines[0]["frame"].get<int>(), 6000);
+}
+
 TEST(StageRunner, UnplayableStagesEndTheRun) {
     for (const char* stage : {"4", "5", "6", "7", "99"}) {
         RunResult run = RunStage(std::string("--stage ") + stage + " --frames 10 --dump end");
