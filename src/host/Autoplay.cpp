@@ -1,0 +1,212 @@
+// The built-in player (--autoplay). Once before every frame it looks at the running stage and,
+// through the same queued touches a player makes, shoots the gun's colour at a run of that
+// colour (leading moving balls and avoiding balls in the way), swaps when the other ball has
+// the better target, makes pairs or throws a ball away when nothing matches, accepts the revive
+// and presses OK on the end notice.
+#include <cmath>
+#include <vector>
+
+#include "engine/Director.h"
+#include "host/HostHooks.h"
+#include "stage/HelloWorld.h"
+#include "stage/ShotSprite.h"
+
+namespace {
+
+constexpr float kShotSpeed = 20.f;  // points a frame; close enough for every gun
+constexpr float kHit = 36.f;
+
+struct Target {
+    float score = -1.f;
+    mc::Vec2 aim;
+};
+
+struct PlayerState {
+    bool swapped = false;  // one swap between two shots
+    long idle = 0;         // frames without a shot
+    long waitOk = 0;
+};
+
+PlayerState g_player;
+
+void Tap(const mc::Vec2& p) {
+    mc::Director& d = mc::Director::instance();
+    d.queueTouch(mc::TouchPhase::Began, 0, p);
+    d.queueTouch(mc::TouchPhase::Ended, 0, p);
+}
+
+bool Visible(const HelloWorld& w, const OnePathDesInfo& path, const BallDes& b) {
+    if (b.pos <= kPathLeadIn + HelloWorld::ballSpacing() / 2 || b.pos >= path.holeStep()) return false;
+    mc::Sprite* sprite = w.BallSprite(b.id);
+    if (!sprite || !sprite->isVisible()) return false;
+    const mc::Vec2 at = sprite->getPosition();
+    if (at.x < 10.f || at.x > 790.f || at.y < 10.f || at.y > 470.f) return false;
+    const HelloWorld::MaskDistance m = w.CaculateMinDistanceToNodes(at.x, at.y);
+    return !(m.radius2 >= m.distance2 && m.zOrder >= sprite->getZOrder());
+}
+
+// Whether ball k moves with its path's speed: it is pushed from the rear of its group.
+bool Moving(const OnePathDesInfo& path, int k) {
+    const int s = HelloWorld::ballSpacing();
+    for (size_t m = size_t(k) + 1; m < path.balls.size(); ++m) {
+        if (path.balls[m].group != path.balls[size_t(k)].group) return true;
+        if (path.balls[m - 1].pos - path.balls[m].pos > s + 1) return false;
+    }
+    return true;
+}
+
+// Where ball k will be when a shot from `from` reaches it.
+mc::Vec2 Lead(const OnePathDesInfo& path, int k, const mc::Vec2& from) {
+    const BallDes& b = path.balls[size_t(k)];
+    mc::Vec2 at = path.points[size_t(b.pos)];
+    if (!Moving(path, k) || path.fastEntry) return at;
+    for (int i = 0; i < 3; ++i) {
+        const float frames = HelloWorld::CaculateDistanceBetween(from, at) / kShotSpeed + 2.f;
+        int pos = b.pos + int(path.speed * frames);
+        if (pos >= path.holeStep()) pos = path.holeStep() - 1;
+        at = path.points[size_t(pos)];
+    }
+    return at;
+}
+
+// No visible ball other than the run [first, last] of path l stands within a hit of the line
+// from the muzzle to the aim before the aim itself.
+bool ClearLine(const HelloWorld& w, const mc::Vec2& from, const mc::Vec2& aim, int l, int first, int last) {
+    const mc::Vec2 d = aim - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length < 1.f) return false;
+    const mc::Vec2 u(d.x / length, d.y / length);
+    for (int p = 0; p < int(w.paths.size()); ++p) {
+        const OnePathDesInfo& path = w.paths[size_t(p)];
+        for (int k = 0; k < int(path.balls.size()); ++k) {
+            if (p == l && k >= first && k <= last) continue;
+            const BallDes& b = path.balls[size_t(k)];
+            mc::Sprite* sprite = w.BallSprite(b.id);
+            if (!sprite || !sprite->isVisible() || b.pos <= kPathLeadIn) continue;
+            const mc::Vec2 r = sprite->getPosition() - from;
+            const float along = r.x * u.x + r.y * u.y;
+            if (along < 0.f || along > length - 8.f) continue;
+            const float across = std::fabs(r.x * u.y - r.y * u.x);
+            if (across < kHit + 4.f) return false;
+        }
+    }
+    return true;
+}
+
+// The best run of a colour to shoot at: longer runs and runs nearer the hole first.
+Target Best(const HelloWorld& w, int colour) {
+    Target best;
+    if (colour <= 0) return best;
+    const int s = HelloWorld::ballSpacing();
+    const mc::Vec2 gun = w.gun->getPosition();
+    for (int l = 0; l < int(w.paths.size()) && l < 2; ++l) {
+        const OnePathDesInfo& path = w.paths[size_t(l)];
+        const int n = int(path.balls.size());
+        for (int k = 0; k < n;) {
+            int e = k;
+            while (e + 1 < n && path.balls[size_t(e + 1)].type == path.balls[size_t(k)].type &&
+                   path.balls[size_t(e)].pos - path.balls[size_t(e + 1)].pos <= s + 3) {
+                ++e;
+            }
+            const int first = k;
+            k = e + 1;
+            if (path.balls[size_t(first)].type != colour) continue;
+            const int len = e - first + 1;
+            const int mid = (first + e) / 2;
+            if (!Visible(w, path, path.balls[size_t(mid)])) continue;
+            const float span = float(path.holeStep() - kPathLeadIn);
+            const float progress = float(path.balls[size_t(mid)].pos - kPathLeadIn) / span;
+            if (len < 2 && progress > 0.7f) continue;
+            mc::Vec2 aim = Lead(path, mid, gun);
+            if (len % 2 == 0 && mid + 1 <= e) aim = (aim + Lead(path, mid + 1, gun)) * 0.5f;
+            if (!ClearLine(w, gun, aim, l, first, e)) continue;
+            const float score = (len >= 2 ? 100.f * float(std::min(len, 4)) : 10.f) + 60.f * progress;
+            if (score > best.score) {
+                best.score = score;
+                best.aim = aim;
+            }
+        }
+    }
+    return best;
+}
+
+// A direction with no ball in the way, to throw a ball off the screen.
+bool ThrowAway(const HelloWorld& w, mc::Vec2& aim) {
+    const mc::Vec2 gun = w.gun->getPosition();
+    for (int a = 0; a < 360; a += 15) {
+        const float r = float(a) * 3.14159265f / 180.f;
+        const mc::Vec2 far = gun + mc::Vec2(std::cos(r), std::sin(r)) * 1000.f;
+        if (ClearLine(w, gun, far, -1, 0, -1)) {
+            aim = gun + mc::Vec2(std::cos(r), std::sin(r)) * 120.f;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tap point on the line to `aim` that is not close enough to the gun to swap its balls.
+mc::Vec2 AwayFromGun(const mc::Vec2& gun, const mc::Vec2& aim) {
+    const mc::Vec2 d = aim - gun;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length >= 80.f || length < 0.5f) return aim;
+    return gun + d * (80.f / length);
+}
+
+bool HandleMenus(HelloWorld& w) {
+    if (w.reviveOffered) {
+        mc::Node* panel = w.getChildByTag(13579);
+        if (panel && panel->getScale() >= 1.f) {
+            Tap(panel->convertToWorldSpace(mc::Vec2(panel->getContentSize().width / 2, 119.f)));
+        }
+        return true;
+    }
+    if (w.getChildByTag(100001111 + 1000)) {
+        // The end notice: wait until it has faded in, then press OK.
+        if (++g_player.waitOk > 40) {
+            Tap(mc::Vec2(400.f, 160.f));
+            g_player.waitOk = 0;
+        }
+        return true;
+    }
+    g_player.waitOk = 0;
+    return false;
+}
+
+bool Busy(const HelloWorld& w) {
+    if (!w.flyingShots.empty()) return true;
+    for (const OnePathDesInfo& p : w.paths) {
+        if (!p.chainFree || p.pushing || p.rollingBack) return true;
+    }
+    return false;
+}
+
+void Step() {
+    HelloWorld* w = HelloWorld::running();
+    if (!w || !w->gun) return;
+    if (HandleMenus(*w)) return;
+    if (w->stageEnding || w->touchForbidden || w->guideRunning) return;
+    if (!w->isScheduled(schedule_selector(HelloWorld::CheckCollisionScheduleSelector))) return;
+    if (w->gun->AcquireShotStatus() != 0) return;
+    ++g_player.idle;
+    if (Busy(*w) && g_player.idle < 90) return;
+    const Target current = Best(*w, w->gun->GetCurrentColor());
+    const Target next = Best(*w, w->gun->GetNextColor());
+    if (!g_player.swapped && next.score > current.score + 5.f) {
+        Tap(w->gun->getPosition());
+        g_player.swapped = true;
+        return;
+    }
+    mc::Vec2 aim;
+    if (current.score >= 0.f) {
+        aim = current.aim;
+    } else if (!ThrowAway(*w, aim)) {
+        return;
+    }
+    Tap(AwayFromGun(w->gun->getPosition(), aim));
+    g_player.swapped = false;
+    g_player.idle = 0;
+}
+
+HostHookRegistrar registrar([](HostHooks& hooks) { hooks.autoplayStep = Step; });
+
+}  // namespace
