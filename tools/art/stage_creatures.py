@@ -182,12 +182,14 @@ def stone_debris(f, t, size=72):
 
 
 def build_beetles():
-    walk = {"ShikelangMove_%d.png" % f: beetle_frame(f, hexc("#a8442a"), hexc("#f08a54"))
+    # the player's beetles (bug item, victory run, path preview) are green like the bug item's
+    # icon; the pushing beetles of the waves, which a kill-beetles stage counts, are red
+    walk = {"ShikelangMove_%d.png" % f: beetle_frame(f, hexc("#3d8f4a"), hexc("#9ee07a"))
             for f in range(BEETLE_FRAMES)}
     write_atlas("ShikelangMove.plist", "ShikelangMove.png", walk)
-    frames = {"Shikelang_Movement_%d.png" % f: beetle_frame(f, hexc("#3d8f4a"), hexc("#9ee07a"))
+    frames = {"Shikelang_Movement_%d.png" % f: beetle_frame(f, hexc("#a8442a"), hexc("#f08a54"))
               for f in range(BEETLE_FRAMES)}
-    frames["Shikelang_0.png"] = beetle_frame(0, hexc("#3d8f4a"), hexc("#9ee07a"))
+    frames["Shikelang_0.png"] = beetle_frame(0, hexc("#a8442a"), hexc("#f08a54"))
     write_atlas("Shikelang.plist", "Shikelang.png", frames)
     save_png(frames["Shikelang_Movement_0.png"], "Shikelang_Movement_0.png")
 
