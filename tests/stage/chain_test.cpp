@@ -85,6 +85,54 @@ TEST_F(ChainTest, WaveThatMeetsTheGroupAheadTakesItsNumber) {
     EXPECT_EQ(path().balls[0].pos, path().balls[1].pos + S());
 }
 
+TEST_F(ChainTest, SlowDownNearTheHole) {
+    struct Case {
+        int fromZoneStart;  // the front ball's distance past N - 1500
+        int gapBehindFront; // extra steps between the first two balls
+        int secondGroup;
+        bool reverse;
+        float slow;
+    } cases[] = {
+        {0, 0, 1, false, 0.3f},   {-1, 0, 1, false, 1.0f}, {50, 0, 1, false, 0.3f},
+        {50, 10, 1, false, 1.0f}, {50, 10, 2, false, 0.3f}, {50, 0, 1, true, 1.0f},
+    };
+    for (const Case& c : cases) {
+        clearChains(w);
+        w->reverseMove = c.reverse;
+        const int front = int(path().points.size()) - 1500 + c.fromZoneStart;
+        path().balls.push_back(ball(1, 1, front, 1));
+        path().balls.push_back(ball(2, 1, front - S() - c.gapBehindFront, c.secondGroup));
+        setSpeed(0.5f);
+        w->SpeedCheckScheduleSelector(0.1f);
+        EXPECT_FLOAT_EQ(path().slowFactor, c.slow) << c.fromZoneStart << " " << c.gapBehindFront;
+        EXPECT_FLOAT_EQ(path().speed, 0.5f * c.slow * w->frameFactor);
+    }
+    w->reverseMove = false;
+}
+
+// A path whose front ball is still near the start gets a fast entry: 8 steps a frame at 60
+// frames a second (16 at 30), until the front ball is 6 spacings in.
+TEST_F(ChainTest, FastEntryOfANearlyEmptyPath) {
+    struct Case {
+        double fps;
+        int step;
+    } cases[] = {{60.0, 8}, {30.0, 16}};
+    for (const Case& c : cases) {
+        clearChains(w);
+        path().balls.push_back(ball(1, 1, 19300, 1));
+        path().balls.push_back(ball(2, 2, 19300 - S(), 1));
+        w->SpeedCheckScheduleSelector(0.1f);
+        ASSERT_TRUE(path().fastEntry);
+        w->FastMoveScheduleSelector(float(1.0 / c.fps));
+        EXPECT_EQ(path().balls[0].pos, 19300 + c.step);
+        EXPECT_EQ(path().balls[1].pos, 19300 - S() + c.step);
+        for (int i = 0; i < 200 && path().fastEntry; ++i) w->FastMoveScheduleSelector(float(1.0 / c.fps));
+        EXPECT_FALSE(path().fastEntry);
+        EXPECT_GE(path().balls[0].pos, 19200 + 6 * S());
+        EXPECT_LT(path().balls[0].pos, 19200 + 6 * S() + c.step);
+    }
+}
+
 TEST_F(ChainTest, HoleLimitAndReviveOffer) {
     struct Case {
         int limit;
