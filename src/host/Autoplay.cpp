@@ -184,7 +184,9 @@ void Step() {
     HelloWorld* w = HelloWorld::running();
     if (!w || !w->gun) return;
     if (HandleMenus(*w)) return;
-    if (w->stageEnding || w->touchForbidden || w->guideRunning) return;
+    // During the opening fast entry the balls race in; clearing a path then would leave it
+    // waiting for a wave that only comes once that entry has ended.
+    if (w->stageEnding || w->touchForbidden || w->guideRunning || w->firstFastMove) return;
     if (!w->isScheduled(schedule_selector(HelloWorld::CheckCollisionScheduleSelector))) return;
     if (w->gun->AcquireShotStatus() != 0) return;
     ++g_player.idle;
