@@ -103,10 +103,15 @@ def background(b):
     for k in range(7):
         x = rnd.uniform(-40, W + 40)
         y = rnd.choice([rnd.uniform(380, 500), rnd.uniform(-20, 40)])
+        # night clouds are lit by the sky, not white
+        top = mix(hexc(th["sky"][1]), WHITE, 0.3) if th["night"] else mix(WHITE, hexc(th["sky"][1]), 0.3)
         cloud_shape(ctx, x, y, rnd.uniform(160, 260), rnd.uniform(60, 90),
-                    top=mix(WHITE, hexc(th["sky"][1]), 0.3), bottom=mix(hexc(th["sky"][1]), hexc(th["sky"][0]), 0.4), line=0.01)
-    for (x, y, w) in ((40, 448, 60), (770, 30, 44), (22, 40, 36)):
+                    top=top, bottom=mix(hexc(th["sky"][1]), hexc(th["sky"][0]), 0.4), line=0.01)
+    for k, (x, y, w) in enumerate(((40, 448, 60), (770, 30, 44), (22, 40, 36))):
         _islet(ctx, x, y, w, th, 300 + b + x)
+        tree = decoration(b, 1 + k % 2)
+        sc = w * 0.55 / tree.get_width()
+        paste(ctx, tree, x, y - tree.get_height() * sc * 0.4, scale=sc)
     # cliff under the island
     ctx.save()
     ctx.translate(0, 26)
