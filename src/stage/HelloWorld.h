@@ -201,12 +201,14 @@ public:
         float radius2 = 2000.f;
     };
     MaskDistance CaculateMinDistanceToNodes(float x, float y) const;
-    // Index of the ball the shot hits on a path, or -1; a power kind may pass over some balls.
+    // From ball `from` towards the front: the first ball of a path within 36 points of the shot
+    // and not under a mask, or -1.
     int FindHitBall(int path, const mc::Vec2& shot, int from) const;
     // The shot becomes a chain ball next to ball j of path l; false when it cannot go in there.
     bool InsertShot(const FlyingDes& shot, mc::Sprite* sprite, int l, int j);
-    // Effect of a power shot on the hit ball; true when the shot is used up.
-    bool HandlePowerHit(const FlyingDes& shot, const mc::Vec2& at, int l, int j, bool& passOver);
+    // Effect of a power shot on the hit ball; true when the shot is used up, false when the
+    // kind passes over this ball.
+    bool HandlePowerHit(const FlyingDes& shot, const mc::Vec2& at, int l, int j);
     void RemoveShot(size_t index);
     void PushOnePath(int path);
     void MoveCallBack();
@@ -222,8 +224,8 @@ public:
     void EraseBackOnePath(int path);
     bool CheckAndHandleRollBackOn(int id, int path, int pos, bool afterErase);
     void BackOnePath(int path);
-    // Erases ball index of a path as part of a run or alone (score = points for it, -1 for the
-    // run formula); false when it stayed (frozen).
+    // Erases ball index of a path, scoring 10 x erasedCount + bonus in a run and 50 alone;
+    // false when it stayed (an iced ball loses one level of ice instead).
     bool EraseOneBall(int path, int index, bool inRun);
     void ShowCounterLabel(const char* picture, int number, const mc::Vec2& at, float rise);
     void DropComboAwardItem(int path, const mc::Vec2& at);
@@ -258,6 +260,8 @@ public:
     // Power balls still to load into the gun after the current ones (kind 0: none).
     int gunItemKind = 0;
     int gunItemBallsLeft = 0;
+    // 1 once a streak has triggered the item lesson of stages 3, 4 and 8.
+    int itemGuideTrigger = 0;
     // ---- end of shooter and matching ----
 
     // ---- stage state (public: the runner's state line and the tests read it)

@@ -149,7 +149,12 @@ bool HelloWorld::ClearSameTypeBallsOn(int a, int l) {
         ShowCounterLabel("ui_comboX.png", path.comboCount, at, 100.f);
         AddScore(path.comboCount * 100 - 100);
     }
-    if (itemGuidePending && eraseStreak == 4) DoGuide();
+    if (itemGuidePending && eraseStreak == 4) {
+        itemGuideTrigger = 1;
+        const int button = stageId == 3 ? 3 : stageId == 4 ? 7 : 6;
+        if (mc::Node* item = itemMenu ? itemMenu->getChildByTag(button) : nullptr) item->setVisible(true);
+        DoGuide();
+    }
     ++path.chainStep;
     ++eraseStreak;
     CAudioMgr::instance().PlayEffect(EraseSound(path.chainStep));

@@ -294,9 +294,8 @@ void HelloWorld::CheckCollisionScheduleSelector(float) {
                     HandleFireBallEffect(at);
                     return;
                 }
-                bool passOver = false;
                 if (f.prop == 5 || f.prop == 8 || f.prop == 11 || f.prop == 12) {
-                    if (!HandlePowerHit(f, at, l, j, passOver)) continue;
+                    if (!HandlePowerHit(f, at, l, j)) continue;
                     RemoveShot(i);
                     return;
                 }
@@ -322,9 +321,8 @@ void HelloWorld::CheckCollisionScheduleSelector(float) {
 }
 
 // False when the power kind passes over this ball (the search goes on towards the front).
-bool HelloWorld::HandlePowerHit(const FlyingDes& f, const mc::Vec2& at, int l, int j, bool& passOver) {
+bool HelloWorld::HandlePowerHit(const FlyingDes& f, const mc::Vec2& at, int l, int j) {
     BallDes& ball = paths[size_t(l)].balls[size_t(j)];
-    passOver = false;
     switch (f.prop) {
         case 5:
             HandBomb(at, ItemDamageScope(5));
@@ -370,7 +368,6 @@ bool HelloWorld::HandlePowerHit(const FlyingDes& f, const mc::Vec2& at, int l, i
         default:
             break;
     }
-    passOver = true;
     return false;
 }
 
