@@ -118,6 +118,12 @@ TEST_F(SetupTest, OpeningThenPlayWithTheFirstWavesEntering) {
     EXPECT_FALSE(w->isTouchEnabled());
     ASSERT_EQ(w->paths[0].balls.size(), 6u);  // the listed first wave and its wave-end ball
     EXPECT_TRUE(w->paths[0].fastEntry);
+    // Taps and the Back key during the curtain and the path preview reach nothing.
+    tap(mc::Vec2(300.f, 300.f));
+    back();
+    EXPECT_TRUE(w->flyingShots.empty());
+    EXPECT_FALSE(w->touchForbidden);
+    EXPECT_EQ(w->paths[0].balls[0].pos, 19200);
     playUntilStarted(w);
     EXPECT_TRUE(w->isTouchEnabled());
     for (int i = 0; i < 600 && w->firstFastMove; ++i) step();
@@ -125,6 +131,24 @@ TEST_F(SetupTest, OpeningThenPlayWithTheFirstWavesEntering) {
     EXPECT_GE(w->paths[0].balls[0].pos, 19200 + 4 * S());
     EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector)));
     EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::SpeedCheckScheduleSelector)));
+}
+
+TEST_F(SetupTest, DecorationsAreThinnedAtRandom) {
+    struct Case {
+        int stage;
+        int shown;
+    } cases[] = {{8, 7}, {9, 10}};
+    for (const Case& c : cases) {
+        for (long seed = 1; seed <= 3; ++seed) {
+            director().end();
+            mc::Clock::instance().setFixedSeed(seed);
+            HelloWorld* w = enter(c.stage);
+            ASSERT_NE(w, nullptr);
+            int shown = 0;
+            for (const mc::Node* child : w->getChildren()) shown += child->getZOrder() == 90000 ? 1 : 0;
+            EXPECT_EQ(shown, c.shown) << "stage " << c.stage << " seed " << seed;
+        }
+    }
 }
 
 TEST_F(SetupTest, TwoPathsShareOnlyTheHoleCounter) {
