@@ -27,9 +27,11 @@ def _boss(tag, b):
 
 
 def star_score(stage, lay):
-    """Three stars: about 22 points for each ball a good play erases (runs of three and four score
-    60 and 100, combos more) plus the victory run's 10 points every fifth step of 12."""
-    per = 22
+    """Three stars: about 50 points for each ball a good play erases, plus the victory run's 10
+    points every fifth step of 12. A lone run of three scores 60 (20 a ball) but every ball a chain
+    reaction erases scores 10 more than the one before and each combo adds 100 more, so a good
+    play averages well above that (the built-in player makes 65 to 110 a ball on big stage 1)."""
+    per = 50
     if stage.kind == 0:
         balls = sum(w.balls for p in stage.paths for w in p.waves)
         score = per * balls + sum(len(d) for d in lay.dense) / 6
