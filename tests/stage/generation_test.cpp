@@ -97,6 +97,19 @@ TEST_F(GenerationTest, WaveEndBallLeavesWithTheLastBallOfItsWave) {
     EXPECT_EQ(w->paths[0].balls[0].id, 3);
 }
 
+// With every colour removed (the one-colour-less item on a one-colour stage), a random wave has
+// nothing to draw: only its wave-end ball comes.
+TEST_F(GenerationTest, RandomWaveWithNoColoursSendsItsWaveEndBallOnly) {
+    w->colourSet.clear();
+    BallOutDes wave;
+    wave.type = 0;
+    wave.num = 5;
+    w->waves[0] = {wave};
+    w->CreateSprites();
+    ASSERT_EQ(w->paths[0].balls.size(), 1u);
+    EXPECT_EQ(w->paths[0].balls[0].type, 100);
+}
+
 TEST_F(GenerationTest, ColourLists) {
     std::vector<int> list = {5, 20, 3, 21, 5};
     HelloWorld::EraseCoinAndBirdBall(list);
