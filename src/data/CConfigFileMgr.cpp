@@ -37,9 +37,8 @@ int CConfigFileMgr::LoadConfigFiles() {
     failedFile_.clear();
     for (const Step& step : kOrder) {
         if ((this->*step.load)() == 0) {
-            // The player sees nothing; a developer whose data is refused needs the file's name.
+            // Nothing is shown or logged; the runner's --data-report names the refused file.
             failedFile_ = step.file;
-            fprintf(stderr, "data: %s did not load; the files after it are skipped\n", step.file);
             return 0;
         }
     }
