@@ -9,7 +9,7 @@ import cairo
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 from common import canvas  # noqa: E402
 
-from model import OVER, ROAD_WIDTH, SCREEN_H, SCREEN_W  # noqa: E402
+from model import ROAD_WIDTH, SCREEN_H, SCREEN_W  # noqa: E402
 
 BRIDGE_CLIP = 60      # radius of the bridge piece drawn over the lower road
 

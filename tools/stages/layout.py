@@ -7,8 +7,7 @@ from dataclasses import dataclass, field
 import numpy as np
 
 from curves import crossings, resample, thin
-from model import (BAND_Y, BRIDGE, GUN_CLEAR, OVER, ROAD_TOP, ROAD_WIDTH, SCREEN_H, SCREEN_W,
-                   SPACING, UNDER)
+from model import GUN_CLEAR, OVER, ROAD_TOP, ROAD_WIDTH, SCREEN_W, UNDER
 
 BRIDGE_HALF = 56       # steps of the over road on each side of a crossing that run at the top z-order
 MASK_RADIUS = 44       # balls of the under road this near the crossing are hidden from shots
@@ -86,44 +85,44 @@ def _find_crossings(stage, dense):
     return out
 
 
-def _check(stage, lay):
+def _check_path(stage, lay, pi, d):
+    """Length, gun clearance, screen edges, the heads-up display and the hole of one path."""
     P = lay.problems
-    gx, gy = stage.gun
     two = len(stage.paths) == 2
     lo, hi = (1150, 4000) if two else (2000 - 80 * (stage.big - 1), 6000)
-    if two and sum(len(d) for d in lay.dense) < 2400:
-        P.append("two paths shorter than 2400 steps together")
-    for pi, d in enumerate(lay.dense):
-        R = len(d)
-        if not lo <= R <= hi:
-            P.append("path %d: visible length %d outside %d..%d" % (pi, R, lo, hi))
-        arr = np.array(d)
-        dg = np.hypot(arr[:, 0] - gx, arr[:, 1] - gy).min()
-        if dg < GUN_CLEAR + 4:
-            P.append("path %d: %.0f points from the gun" % (pi, dg))
-        if arr[:, 0].min() < 0 or arr[:, 0].max() > SCREEN_W or arr[:, 1].min() < 0 or arr[:, 1].max() > ROAD_TOP:
-            P.append("path %d: leaves the screen or enters the top band" % pi)
-        body = arr[60:]
-        if body[:, 0].min() < 20 or body[:, 0].max() > SCREEN_W - 20 or body[:, 1].min() < 20:
-            P.append("path %d: runs along the screen edge" % pi)
-        for x0, y0, x1, y1, kinds in KEEP_OUT:
-            if kinds and stage.kind not in kinds:
-                continue
-            inside = (body[:, 0] > x0) & (body[:, 0] < x1) & (body[:, 1] > y0) & (body[:, 1] < y1)
-            if inside.any():
-                k = int(np.argmax(inside))
-                P.append("path %d: runs under the heads-up display at (%d, %d)" % ((pi,) + tuple(body[k])))
-        hx, hy = d[-1]
-        if hx < 70 or hx > SCREEN_W - 70 or hy < 60 or hy > 380:
-            P.append("path %d: hole (%d, %d) too near the edge" % (pi, hx, hy))
-        for x0, y0, x1, y1, kinds in KEEP_OUT:
-            if (not kinds or stage.kind in kinds) and x0 - 30 < hx < x1 + 30 and y0 - 30 < hy < y1 + 30:
-                P.append("path %d: hole (%d, %d) under the heads-up display" % (pi, hx, hy))
-        # A hole picture (80 points wide) must not lie on another stretch of road.
-        for pj, e in enumerate(lay.dense):
-            other = np.array(e if pj != pi else e[:-140])
-            if len(other) and np.hypot(other[:, 0] - hx, other[:, 1] - hy).min() < 52:
-                P.append("path %d: hole (%d, %d) sits on a road" % (pi, hx, hy))
+    if not lo <= len(d) <= hi:
+        P.append("path %d: visible length %d outside %d..%d" % (pi, len(d), lo, hi))
+    arr = np.array(d)
+    dg = np.hypot(arr[:, 0] - stage.gun[0], arr[:, 1] - stage.gun[1]).min()
+    if dg < GUN_CLEAR + 4:
+        P.append("path %d: %.0f points from the gun" % (pi, dg))
+    if arr[:, 0].min() < 0 or arr[:, 0].max() > SCREEN_W or arr[:, 1].min() < 0 or arr[:, 1].max() > ROAD_TOP:
+        P.append("path %d: leaves the screen or enters the top band" % pi)
+    body = arr[60:]  # the lead-in may come from a screen edge
+    if body[:, 0].min() < 20 or body[:, 0].max() > SCREEN_W - 20 or body[:, 1].min() < 20:
+        P.append("path %d: runs along the screen edge" % pi)
+    hx, hy = d[-1]
+    for x0, y0, x1, y1, kinds in KEEP_OUT:
+        if kinds and stage.kind not in kinds:
+            continue
+        inside = (body[:, 0] > x0) & (body[:, 0] < x1) & (body[:, 1] > y0) & (body[:, 1] < y1)
+        if inside.any():
+            k = int(np.argmax(inside))
+            P.append("path %d: runs under the heads-up display at (%d, %d)" % ((pi,) + tuple(body[k])))
+        if x0 - 30 < hx < x1 + 30 and y0 - 30 < hy < y1 + 30:
+            P.append("path %d: hole (%d, %d) under the heads-up display" % (pi, hx, hy))
+    if hx < 70 or hx > SCREEN_W - 70 or hy < 60 or hy > 380:
+        P.append("path %d: hole (%d, %d) too near the edge" % (pi, hx, hy))
+    # A hole picture (80 points wide) must not lie on another stretch of road.
+    for pj, e in enumerate(lay.dense):
+        other = np.array(e if pj != pi else e[:-140])
+        if len(other) and np.hypot(other[:, 0] - hx, other[:, 1] - hy).min() < 52:
+            P.append("path %d: hole (%d, %d) sits on a road" % (pi, hx, hy))
+
+
+def _check_things(stage, lay):
+    """Bridges far from the path ends and steep enough; stones and bosses off the road."""
+    P = lay.problems
     for c in lay.crossings:
         for pi, idx in (c.over, c.under):
             if len(lay.dense[pi]) - idx < 600 or idx < 150:
@@ -137,9 +136,13 @@ def _check(stage, lay):
         d = np.hypot(allp[:, 0] - x, allp[:, 1] - y).min()
         if d < clear:
             P.append("%s at (%d, %d) only %.0f from a road" % (what, x, y, d))
-        if math.hypot(x - gx, y - gy) < 60 + clear:
+        if math.hypot(x - stage.gun[0], y - stage.gun[1]) < 60 + clear:
             P.append("%s at (%d, %d) too near the gun" % (what, x, y))
-    # Roads that touch without crossing make an unreadable groove.
+
+
+def _check_spacing(lay):
+    """Roads that touch without crossing make an unreadable groove: apart from the bridges, two
+    stretches more than 90 steps apart along the paths keep a groove and its rims between them."""
     pts, owner = [], []
     for pi, d in enumerate(lay.dense):
         for k in range(0, len(d), 4):
@@ -147,20 +150,27 @@ def _check(stage, lay):
             owner.append((pi, k))
     arr = np.array(pts)
     own = np.array(owner)
-    cross = np.array([c.centre for c in lay.crossings]) if lay.crossings else np.zeros((0, 2))
     near_cross = np.zeros(len(arr), bool)
-    for c in cross:
-        near_cross |= np.hypot(arr[:, 0] - c[0], arr[:, 1] - c[1]) < 80
-    worst = None
+    for c in lay.crossings:
+        near_cross |= np.hypot(arr[:, 0] - c.centre[0], arr[:, 1] - c.centre[1]) < 80
     for i in range(len(arr)):
         d = np.hypot(arr[i + 1:, 0] - arr[i, 0], arr[i + 1:, 1] - arr[i, 1])
         far = (own[i + 1:, 0] != own[i, 0]) | (np.abs(own[i + 1:, 1] - own[i, 1]) > 90)
         bad = far & (d < ROAD_WIDTH + 6) & ~near_cross[i + 1:] & ~near_cross[i]
         if bad.any():
-            j = np.argmax(bad)
-            worst = worst or (tuple(arr[i].round()), tuple(arr[i + 1 + j].round()), d[j])
-    if worst:
-        P.append("roads too close near %s / %s (%.0f)" % worst)
+            j = int(np.argmax(bad))
+            lay.problems.append("roads too close near %s / %s (%.0f)" % (
+                tuple(arr[i].round()), tuple(arr[i + 1 + j].round()), d[j]))
+            return
+
+
+def _check(stage, lay):
+    if len(stage.paths) == 2 and sum(len(d) for d in lay.dense) < 2400:
+        lay.problems.append("two paths shorter than 2400 steps together")
+    for pi, d in enumerate(lay.dense):
+        _check_path(stage, lay, pi, d)
+    _check_things(stage, lay)
+    _check_spacing(lay)
 
 
 def _free_spots(stage, lay, rng, count, clear, min_between, avoid=()):
