@@ -169,9 +169,11 @@ bool HelloWorld::FireShot(const mc::Vec2& point, bool byTutorial) {
             }
         }
         CAudioMgr::instance().PlayEffect("ShootSpeBall.mp3");
-        if (kind == 7 && !byTutorial) {
-            CAudioMgr::instance().PlayEffect("FireBallFly.mp3");
-            ShakeScene(8, 0.01f, 2.f, true);
+        if (kind == 7) {
+            if (!byTutorial) {
+                CAudioMgr::instance().PlayEffect("FireBallFly.mp3");
+                ShakeScene(8, 0.01f, 2.f, true);
+            }
             shot->setRotation(theta + 90.f);
         }
         if (!byTutorial) AddFlyViewToBall(shot, kind);

@@ -48,9 +48,12 @@ protected:
         FlyingDes f;
         f.id = ++w->nextBallTag;
         f.type = type;
-        mc::Sprite* s = mc::Sprite::create();
+        // A ball's picture and shadow, as a fired shot has.
+        mc::Sprite* s = w->CreateBallSprite(ball(f.id, type, 0, 0));
+        ASSERT_NE(s, nullptr);
         s->setPosition(at);
-        w->addChild(s, 1000000001, f.id);
+        s->setVisible(true);
+        s->setZOrder(1000000001);
         w->flyingShots.push_back(f);
     }
     HelloWorld* w = nullptr;

@@ -57,6 +57,33 @@ TEST_F(ShooterTest, ShotStraightRightFliesTwentyPointsAFrame) {
     EXPECT_EQ(w->eraseStreak, 0);
 }
 
+// On a stage with bouncing shots a shot turns at the screen's edges instead of leaving it.
+TEST_F(ShooterTest, ShotsBounceOffTheEdgesWhereTheStageSaysSo) {
+    struct Case {
+        int bounce;
+        bool stays;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        // The fixture stages do not bounce; the record is changed for this test only.
+        const_cast<SceneInfo*>(w->sceneInfo)->backMoveAdd = c.bounce;
+        w->flyingShots.clear();
+        placeShot(1, mc::Vec2(100.f, 400.f));
+        w->flyingShots.back().vx = 20.f;
+        w->flyingShots.back().vy = 20.f;
+        step(10);  // off the top edge after four frames
+        ASSERT_EQ(w->flyingShots.size(), c.stays ? 1u : 0u) << c.bounce;
+        if (!c.stays) continue;
+        EXPECT_LT(w->flyingShots[0].vy, 0.f);
+        step(20);  // and off the bottom one
+        ASSERT_EQ(w->flyingShots.size(), 1u);
+        EXPECT_GT(w->flyingShots[0].vy, 0.f);
+        const mc::Vec2 at = w->BallSprite(w->flyingShots[0].id)->getPosition();
+        EXPECT_GE(at.y, 0.f);
+        EXPECT_LE(at.y, 480.f);
+    }
+    const_cast<SceneInfo*>(w->sceneInfo)->backMoveAdd = 0;
+}
+
 TEST_F(ShooterTest, HitDistanceIs36PointsIncluded) {
     struct Case {
         float dy;
