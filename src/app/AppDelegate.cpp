@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/CAudioMgr.h"
+#include "app/LoadingLayer.h"
 #include "bridge/CJniCALLMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/Director.h"
@@ -23,7 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (CGameStatusMgr::instance().GetSignInStatus() == 0) CJniCALLMgr::instance().SendGooglePlayEvent(7, 0, 0);
     director.setAnimationInterval(1.0 / 60.0);
     mc::Scene* first = firstScene_ ? firstScene_() : nullptr;
-    if (!first) first = mc::Scene::create();
+    if (!first) first = LoadingLayer::scene();
     director.runWithScene(first);
     // Step 9, the perspective projection, has no counterpart: the renderer draws the design
     // area flat with the exact-fit stretch.

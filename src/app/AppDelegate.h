@@ -19,8 +19,7 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    // Makes the first scene (the loading scene once the screens exist; the host passes its own
-    // until then). Without one the start runs an empty scene.
+    // Replaces the first scene (the host's engine demo); without one the start runs the loading scene.
     void setFirstSceneFactory(std::function<mc::Scene*()> factory) { firstScene_ = std::move(factory); }
 
 private:

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     DesktopPluginConfigure(options.pluginLog, signedIn);
     mc::SoundService::instance().start(!options.headless);
 
-    // The game's loading screen takes over as the first scene once the screens exist.
-    SceneFactory first = CreateDemoScene;
+    // The game starts on its loading scene; --demo shows the engine demo instead.
+    SceneFactory first = options.demo ? SceneFactory(CreateDemoScene) : SceneFactory();
     int status = options.headless ? RunHeadless(options, input, first) : RunWindow(options, first);
     mc::UserDefault::instance().close();
     return status;
