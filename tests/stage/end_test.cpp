@@ -93,6 +93,40 @@ TEST_F(EndTest, FirstClearNoticeOrVictoryRun) {
     }
 }
 
+// 3000, 0.6, 0.3: T1 = 900.00006 (t1 900), T2 = 1800.0001 (t2 1800).
+TEST_F(EndTest, StarMeterFillsTheBarsOneAfterTheOther) {
+    struct Case {
+        int score;
+        float bars[3];
+    } cases[] = {
+        {0, {0, 0, 0}},      {450, {50, 0, 0}},    {900, {100, 0, 0}},   {901, {100, 0, 0}},
+        {1350, {100, 50, 0}}, {1801, {100, 100, 0}}, {2400, {100, 100, 50}}, {3000, {100, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        w->score = c.score;
+        w->UpdateStarProcessShow();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(w->starBars[i], nullptr);
+            EXPECT_FLOAT_EQ(w->starBars[i]->getPercentage(), c.bars[i]) << c.score << " bar " << i;
+        }
+    }
+    EXPECT_TRUE(w->starMarked[0] && w->starMarked[1] && w->starMarked[2]);
+}
+
+TEST_F(EndTest, ProgressBarNeverGoesBack) {
+    ASSERT_NE(w->progressBar, nullptr);
+    w->totalBalls = 10;
+    struct Step {
+        int onPath;
+        float scale;
+    } steps[] = {{10, 0.f}, {6, 0.4f}, {8, 0.4f}, {0, 1.f}};
+    for (const Step& s : steps) {
+        w->paths[0].balls.assign(size_t(s.onPath), ball(1, 1, 19300, 1));
+        w->UpdateProcessShow();
+        EXPECT_FLOAT_EQ(w->progressBar->getScaleX(), s.scale) << s.onPath;
+    }
+}
+
 TEST_F(EndTest, VictoryRunEndsInTheResults) {
     CGameStatusMgr::instance().setStage(1);
     w->stageEnding = true;

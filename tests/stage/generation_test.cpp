@@ -1,6 +1,7 @@
 // Wave generation: the run rule, placement behind the rear ball, wave-end balls, colour lists.
 #include <cstdlib>
 
+#include "stage/ShotSprite.h"
 #include "stage/StageFixture.h"
 
 namespace stagetest {
@@ -108,6 +109,32 @@ TEST_F(GenerationTest, RandomWaveWithNoColoursSendsItsWaveEndBallOnly) {
     w->CreateSprites();
     ASSERT_EQ(w->paths[0].balls.size(), 1u);
     EXPECT_EQ(w->paths[0].balls[0].type, 100);
+}
+
+// After an erase the gun keeps a ball whose colour is still on the paths and replaces the other.
+TEST_F(GenerationTest, GunBallsFollowTheColoursOnThePaths) {
+    ASSERT_NE(w->gun, nullptr);
+    struct Case {
+        int current, next;
+        bool keepCurrent, keepNext;
+    } cases[] = {{1, 3, true, true}, {1, 2, true, false}, {2, 3, false, true}, {2, 4, false, false}};
+    w->paths[0].balls.push_back(ball(1, 1, 19300, 1));
+    w->paths[0].balls.push_back(ball(2, 3, 19300 - S(), 1));
+    w->paths[0].balls.push_back(ball(3, 100, 19300 - 2 * S(), 1));
+    for (const Case& c : cases) {
+        w->gun->UpdateBalls(c.current, c.next);
+        w->CheckAndHandleGunBallType();
+        const int cur = w->gun->GetCurrentColor();
+        const int next = w->gun->GetNextColor();
+        if (c.keepCurrent) {
+            EXPECT_EQ(cur, c.current);
+        }
+        if (c.keepNext) {
+            EXPECT_EQ(next, c.next);
+        }
+        EXPECT_TRUE(cur == 1 || cur == 3) << cur;
+        EXPECT_TRUE(next == 1 || next == 3) << next;
+    }
 }
 
 TEST_F(GenerationTest, ColourLists) {
