@@ -30,9 +30,12 @@ TEST(AssetGenerators, ASecondRunChangesNothing) {
         if (!e.is_regular_file()) continue;
         ++files;
         const std::string rel = fs::relative(e.path(), out).generic_string();
-        // the contact sheet lives in docs/, everything else in assets/
-        const std::string committed = rel == "contact-sheet.png" ? std::string(MC_SOURCE_DIR) + "/docs/art/contact-sheet.png"
-                                                                 : assetsDir() + "/" + rel;
+        // the contact sheet pictures the whole set (docs/art/); it is made, not compared
+        if (rel == "contact-sheet.png") {
+            EXPECT_TRUE(pngSize(e.path().string()).ok) << "the contact sheet is not a picture";
+            continue;
+        }
+        const std::string committed = assetsDir() + "/" + rel;
         if (!fs::exists(committed)) {
             ADD_FAILURE() << rel << " is generated but not committed";
             continue;
@@ -40,6 +43,7 @@ TEST(AssetGenerators, ASecondRunChangesNothing) {
         EXPECT_TRUE(readFile(e.path().string()) == readFile(committed)) << rel << " differs from the committed file";
     }
     EXPECT_GT(files, 100);
+    EXPECT_TRUE(pngSize(std::string(MC_SOURCE_DIR) + "/docs/art/contact-sheet.png").ok) << "docs/art/contact-sheet.png";
     fs::remove_all(out);
     fs::remove(out + ".log");
 }
