@@ -25,6 +25,34 @@ TEST_F(ShooterTest, TapNearTheGunSwapsFartherFires) {
     }
 }
 
+// The next ball is drawn from the colours on the paths, else from the stage's colours less the
+// coin and bird balls; with none of either the tap fires nothing.
+TEST_F(ShooterTest, NextBallComesFromTheColoursInPlay) {
+    struct Case {
+        std::vector<int> onPath;
+        std::vector<int> stageColours;
+        int next;  // -1: nothing fired
+    } cases[] = {{{3, 3}, {1, 2, 3}, 3}, {{}, {20, 4, 21}, 4}, {{}, {20, 21}, -1}};
+    for (const Case& c : cases) {
+        clearChains(w);
+        int pos = 19600;
+        for (int t : c.onPath) add(t, pos -= S());
+        w->colourSet = c.stageColours;
+        w->gun->UpdateBalls(1, 2);
+        step(15);
+        const int tag = w->nextBallTag;
+        tap(gunAt() + mc::Vec2(-200.f, -100.f));
+        if (c.next < 0) {
+            EXPECT_EQ(w->nextBallTag, tag);
+            EXPECT_EQ(w->gun->GetCurrentColor(), 1);
+        } else {
+            EXPECT_EQ(w->nextBallTag, tag + 1);
+            EXPECT_EQ(w->gun->GetCurrentColor(), 2);
+            EXPECT_EQ(w->gun->GetNextColor(), c.next);
+        }
+    }
+}
+
 TEST_F(ShooterTest, OneShotPerFifthOfASecond) {
     // Every shot takes the next ball tag.
     const int tag = w->nextBallTag;
