@@ -341,3 +341,14 @@ TEST(AssetNames, AtlasFramesLieInsideTheirPictures) {
         }
     }
 }
+
+// A frame name loaded from two atlases replaces the first one; it must not change its size then.
+TEST(AssetNames, FramesNamedInTwoAtlasesHaveOneSize) {
+    for (const auto& kv : AssetIndex::get().frames) {
+        const std::vector<Frame>& fs = kv.second;
+        for (size_t i = 1; i < fs.size(); ++i)
+            EXPECT_TRUE(fs[i].w == fs[0].w && fs[i].h == fs[0].h)
+                << kv.first << " is " << fs[0].w << "x" << fs[0].h << " in " << fs[0].atlas << " but " << fs[i].w << "x"
+                << fs[i].h << " in " << fs[i].atlas;
+    }
+}
