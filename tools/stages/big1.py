@@ -100,9 +100,9 @@ STAGES = [
     Stage(12, 0, [2, 4, 6, 7], 0.55, (700, 244), hole_limit=2, bounce=1, award=(1, 200),
           chest=CHEST_LATE,
           paths=[PathDes(spline(*snake_pts([392, 300], 60, 600, amp=5, lead=(0, 392), last_end=80)),
-                         [rnd(24), rnd(22), rnd(20)], out_dis=2, fast_dis=8),
+                         [rnd(24), rnd(22)], out_dis=2, fast_dis=8),
                  PathDes(spline(*snake_pts([96, 188], 60, 600, amp=5, lead=(0, 96), last_end=80)),
-                         [rnd(24), rnd(22), rnd(20)], out_dis=2, fast_dis=8)],
+                         [rnd(24), rnd(22)], out_dis=2, fast_dis=8)],
           note="two paths; bouncing shots"),
     # 13: save the birds among stones: six columns, gun on the right.
     Stage(13, 3, [5, 2, 1, 21], 0.58, (690, 252), hole_limit=2, birds_need=16,
