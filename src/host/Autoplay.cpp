@@ -1,8 +1,9 @@
 // The built-in player (--autoplay). Once before every frame it looks at the running stage and,
 // through the same queued touches a player makes, shoots the gun's colour at a run of that
 // colour (leading moving balls and avoiding balls in the way), swaps when the other ball has
-// the better target, makes pairs or throws a ball away when nothing matches, accepts the revive
-// and presses OK on the end notice.
+// the better target, makes pairs, collects award items or throws a ball away when nothing
+// matches, presses an item button when a chain nears its hole, accepts the revive and presses
+// OK on the end notice.
 #include <cmath>
 #include <vector>
 
@@ -152,6 +153,45 @@ mc::Vec2 AwayFromGun(const mc::Vec2& gun, const mc::Vec2& aim) {
     return gun + d * (80.f / length);
 }
 
+// A combo award item lying in reach of a clear shot.
+bool AwardItemAim(const HelloWorld& w, mc::Vec2& aim) {
+    const mc::Vec2 gun = w.gun->getPosition();
+    for (const NewItemOutLast& item : w.awardItems) {
+        if (!item.sprite || item.sprite->getParent() != &w || item.sprite->numberOfRunningActions() > 0) continue;
+        const mc::Vec2 at = item.sprite->getPosition();
+        if (ClearLine(w, gun, at, -1, 0, -1)) {
+            aim = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Chains near their holes: press an item button that holds them back (back, stop, slow, bomb),
+// at most once every five seconds.
+bool UseItemButton(const HelloWorld& w) {
+    static long quiet = 0;
+    if (quiet > 0) {
+        --quiet;
+        return false;
+    }
+    if (!w.itemMenu || !w.itemMenu->isVisible()) return false;
+    bool danger = false;
+    for (const OnePathDesInfo& p : w.paths) {
+        danger = danger || (!p.balls.empty() && p.balls[0].pos >= int(p.points.size()) - 1600);
+    }
+    if (!danger) return false;
+    for (int item : {6, 2, 1, 4}) {
+        mc::Node* button = w.itemMenu->getChildByTag(item);
+        if (!button || !button->isVisible()) continue;
+        Tap(button->convertToWorldSpace(mc::Vec2(button->getContentSize().width / 2,
+                                                 button->getContentSize().height / 2)));
+        quiet = 300;
+        return true;
+    }
+    return false;
+}
+
 bool HandleMenus(HelloWorld& w) {
     if (w.reviveOffered) {
         mc::Node* panel = w.getChildByTag(13579);
@@ -198,10 +238,11 @@ void Step() {
         g_player.swapped = true;
         return;
     }
+    if (UseItemButton(*w)) return;
     mc::Vec2 aim;
     if (current.score >= 0.f) {
         aim = current.aim;
-    } else if (!ThrowAway(*w, aim)) {
+    } else if (!AwardItemAim(*w, aim) && !ThrowAway(*w, aim)) {
         return;
     }
     Tap(AwayFromGun(w->gun->getPosition(), aim));
