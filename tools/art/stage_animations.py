@@ -33,7 +33,7 @@ def notice():
     save_png(words("!", 30, color=hexc("#ff5a1a"), pad=3), "Notice_Mark.png")
     data = {"armature": "Notice",
             "bones": [{"name": "bubble", "parent": "", "image": "Notice_Bubble.png"},
-                      {"name": "mark", "parent": "bubble", "image": "Notice_Mark.png"}],
+                      {"name": "mark", "parent": "bubble", "image": "Notice_Mark.png", "z": 1, "x": 0, "y": 4}],
             "movements": [{"name": "Show", "frames": 60, "loop": True, "tracks": {
                 "bubble": [_key(0, 0, 36, 0, 0.9, 0.9), _key(15, 0, 44, -6, 1.05, 1.05),
                            _key(30, 0, 36, 0, 0.95, 0.95), _key(45, 0, 44, 6, 1.05, 1.05),
@@ -77,9 +77,9 @@ def butterfly():
     wl = [_key(f, -14, 2, 0, 1.0 if f % 4 == 0 else 0.3, 1.0) for f in range(0, frames + 1, 2)]
     wr = [_key(f, 14, 2, 0, 1.0 if f % 4 == 0 else 0.3, 1.0) for f in range(0, frames + 1, 2)]
     data = {"armature": "Butterfly",
-            "bones": [{"name": "body", "parent": "", "image": "Butterfly_Body.png"},
-                      {"name": "wingL", "parent": "body", "image": "Butterfly_WingL.png"},
-                      {"name": "wingR", "parent": "body", "image": "Butterfly_WingR.png"}],
+            "bones": [{"name": "body", "parent": "", "image": "Butterfly_Body.png", "z": 0},
+                      {"name": "wingL", "parent": "body", "image": "Butterfly_WingL.png", "z": -1, "x": -14, "y": 2},
+                      {"name": "wingR", "parent": "body", "image": "Butterfly_WingR.png", "z": -1, "x": 14, "y": 2}],
             "movements": [{"name": "Fly", "frames": frames * 3, "loop": True, "tracks": {
                 "body": [dict(k, frame=k["frame"] * 3) for k in body_k],
                 "wingL": [dict(k, frame=k["frame"] * 3) for k in wl],

@@ -198,13 +198,15 @@ def _key(frame, x, y, rot=0.0, sx=1.0, sy=1.0, op=255):
 
 def armature(b):
     n = names(b["id"])
-    bones = [{"name": "body", "parent": "", "image": n["body"]},
-             {"name": "armL", "parent": "body", "image": n["armL"]},
-             {"name": "armR", "parent": "body", "image": n["armR"]},
-             {"name": "crown", "parent": "body", "image": n["crown"]}]
     ax, ay = BONES[0][1]
     bx, by = BONES[1][1]
     cx_, cy_ = BONES[3][1]
+    # "z" orders a bone among its parent's children: the arms go behind the body's picture, the
+    # crown in front; the rest pose is the boss standing still
+    bones = [{"name": "body", "parent": "", "image": n["body"], "z": 0, "x": 0, "y": 0},
+             {"name": "armL", "parent": "body", "image": n["armL"], "z": -1, "x": ax, "y": ay},
+             {"name": "armR", "parent": "body", "image": n["armR"], "z": -1, "x": bx, "y": by},
+             {"name": "crown", "parent": "body", "image": n["crown"], "z": 1, "x": cx_, "y": cy_}]
     hit = {"name": "Hit", "frames": 24, "loop": False, "tracks": {
         "body": [_key(0, 0, 0), _key(4, -6, 0, -6, 1.12, 0.86, 170), _key(10, 5, 0, 5, 0.94, 1.06),
                  _key(16, -2, 0, -2, 1.03, 0.98, 200), _key(24, 0, 0)],
