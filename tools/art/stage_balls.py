@@ -87,36 +87,47 @@ def _beetle_frame(f):
     return surf
 
 
-def _split_frames(still):
-    """The ball bursting: six shards fly out and fade, with a white flash."""
+SPLIT_SIZE = 64  # the burst reaches past the ball (the game shows it at scale 1.0)
+
+
+def _split_frames(still, tint):
+    """The ball bursting: a white flash and a ring in the ball's colour, six shards of the ball
+    flying out, spinning and fading, and a few sparkles."""
     out = []
+    c = SPLIT_SIZE / 2.0
     for f in range(SPLIT_FRAMES):
         t = (f + 1) / float(SPLIT_FRAMES)
-        surf, ctx = canvas(SIZE, SIZE)
-        c = SIZE / 2.0
-        if f < 3:
-            ctx.arc(c, c, SIZE * 0.2 + SIZE * 0.28 * t, 0, 2 * math.pi)
-            ctx.set_source_rgba(1, 1, 1, 0.7 * (1 - f / 3.0))
+        surf, ctx = canvas(SPLIT_SIZE, SPLIT_SIZE)
+        if f < 4:
+            ring = cairo.RadialGradient(c, c, 4 + 20 * t, c, c, 8 + 26 * t)
+            ring.add_color_stop_rgba(0, *tint, 0.0)
+            ring.add_color_stop_rgba(0.5, *mix(tint, WHITE, 0.5), 0.8 * (1 - f / 4.0))
+            ring.add_color_stop_rgba(1, *tint, 0.0)
+            ctx.set_source(ring)
+            ctx.paint()
+        if f < 2:
+            ctx.arc(c, c, 12 + 6 * f, 0, 2 * math.pi)
+            ctx.set_source_rgba(1, 1, 1, 0.75 - 0.3 * f)
             ctx.fill()
         for k in range(6):
             a = k * math.pi / 3 + 0.3
-            d = SIZE * 0.42 * t
+            d = 26 * t
             ctx.save()
             ctx.translate(c + d * math.cos(a), c + d * math.sin(a))
-            ctx.rotate(t * 1.5 * (1 if k % 2 else -1))
-            ctx.scale(1 - 0.55 * t, 1 - 0.55 * t)
+            ctx.rotate(t * 2.0 * (1 if k % 2 else -1))
+            ctx.scale(1 - 0.5 * t, 1 - 0.5 * t)
             ctx.move_to(0, 0)
             ctx.arc(0, 0, SIZE / 2.0, a - math.pi / 6, a + math.pi / 6)
             ctx.close_path()
             ctx.clip()
-            ctx.set_source_surface(still, -c - SIZE * 0.0, -c)
+            ctx.set_source_surface(still, -SIZE / 2.0, -SIZE / 2.0)
             ctx.paint_with_alpha(max(0.0, 1.0 - t * t))
             ctx.restore()
-        for k in range(5):
-            a = k * 2 * math.pi / 5 + 1.0
-            d = SIZE * (0.2 + 0.3 * t)
-            star_path(ctx, c + d * math.cos(a), c + d * math.sin(a), 3.5 * (1 - t) + 0.5, 1.4 * (1 - t) + 0.2, 4)
-            ctx.set_source_rgba(1, 1, 0.8, 1 - t)
+        for k in range(6):
+            a = k * 2 * math.pi / 6 + 1.0
+            d = 14 + 16 * t
+            star_path(ctx, c + d * math.cos(a), c + d * math.sin(a), 4.0 * (1 - t) + 0.6, 1.6 * (1 - t) + 0.3, 4)
+            ctx.set_source_rgba(*mix(tint, WHITE, 0.7), 1 - t)
             ctx.fill()
         out.append(surf)
     return out
@@ -188,7 +199,8 @@ def build_type(t):
     frames[n["name"]] = roll[0]
     for f, s in enumerate(roll):
         frames["%s_%d.png" % (n["move"], f)] = s
-    for f, s in enumerate(_split_frames(roll[0])):
+    tint = hexc((NORMAL.get(t) or SPECIAL.get(t) or ("", "#f08a54", ""))[1])
+    for f, s in enumerate(_split_frames(roll[0], tint)):
         frames["%s_%d.png" % (n["split"], f)] = s
     frames[n["slow"]] = _effect_look(roll[0], "slow")
     frames[n["stop"]] = _effect_look(roll[0], "stop")
