@@ -1,0 +1,268 @@
+// The stage map: building the scene, its top bar and buttons, the touch ban and the rules that
+// decide what a tap on the front island or on a stage button opens.
+#include "screens/SelectStageScene.h"
+
+#include "app/CAudioMgr.h"
+#include "app/CGamePublic.h"
+#include "bridge/CJniCALLMgr.h"
+#include "engine/Director.h"
+#include "engine/LabelAtlas.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "progress/CGameStatusMgr.h"
+#include "screens/CCircleSPriteRoll.h"
+#include "screens/ChooseItemLayer.h"
+#include "screens/MainMenuScene.h"
+
+namespace {
+
+constexpr int kStageMapScreen = 1;  // CGameStatusMgr::currentScreen
+
+std::string FractionText(int a, int b) {
+    char buf[32] = {};
+    CGamePublic::GenerateSymbools(buf, sizeof buf, a, b, 0);
+    return buf;
+}
+
+std::string NumberText(int n) {
+    char buf[32];
+    CGamePublic::GenerateSymbools(buf, sizeof buf, n);
+    return buf;
+}
+
+mc::LabelAtlas* AddLabel(mc::Node* parent, const std::string& text, const char* font, int w, int h,
+                         const mc::Vec2& at, const mc::Vec2& anchor, int z) {
+    mc::LabelAtlas* label = mc::LabelAtlas::create(text, font, w, h, '0');
+    if (!label) return nullptr;
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    parent->addChild(label, z);
+    return label;
+}
+
+}  // namespace
+
+int SelectStageScene::StarsNeeded(int bigStage) {
+    static const int kNeeded[CGameStatusMgr::kBigStageCount] = {0, 0, 0, 108, 144, 180};
+    if (bigStage < 1 || bigStage > CGameStatusMgr::kBigStageCount) return 0;
+    return kNeeded[bigStage - 1];
+}
+
+int SelectStageScene::ReachStage() { return CGameStatusMgr::ClampStage(CGameStatusMgr::instance().GetReachStage()); }
+
+SelectStageScene* SelectStageScene::create() {
+    auto* layer = new SelectStageScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+mc::Scene* SelectStageScene::scene() {
+    mc::Scene* s = mc::Scene::create();
+    if (SelectStageScene* layer = create()) s->addChild(layer, 0, kTag);
+    return s;
+}
+
+bool SelectStageScene::init() {
+    CGameStatusMgr& status = CGameStatusMgr::instance();
+    CJniCALLMgr::instance().SendAdsEvent(21, 0, ReachStage());
+    AddPageDots();
+
+    shownBigStage_ = ReachedBigStage() + (status.pendingUnlockFlag ? 1 : 0);
+    if (shownBigStage_ > CGameStatusMgr::kBigStageCount) shownBigStage_ = CGameStatusMgr::kBigStageCount;
+    pageMarker_ = mc::Sprite::create("ui_xg_16.png");
+    if (!pageMarker_) pageMarker_ = mc::Sprite::create();
+    addChild(pageMarker_, 101);
+    MovePageMarker(shownBigStage_);
+
+    status.currentScreen = kStageMapScreen;
+    mc::TextureCache::instance().removeUnusedTextures();
+    mc::SpriteFrameCache::instance().addSpriteFramesWithFile("SelectScene.plist");
+    if (mc::Sprite* bg = mc::Sprite::create("SelectScene_Bg.jpg")) {
+        bg->setPosition(400.f, 240.f);
+        addChild(bg);
+    }
+
+    AddWheel();
+    AddTopBar();
+    AddButtons();
+
+    const bool pending = status.pendingUnlockFlag != 0;
+    touchForbidden_ = wheelTurning_ = touchMoved_ = stripAutoMoving_ = unlockBoardShown_ = false;
+    if (pending) {
+        status.pendingUnlockFlag = 0;
+        ShowUnlockStage();
+    }
+    if (status.firstPlayFlag) CJniCALLMgr::instance().SendAdsEvent(12, 1, 2000);
+    setTouchMode(mc::TouchMode::OneByOne);
+    setTouchPriority(1);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    schedule(schedule_selector(SelectStageScene::CoinUpdateScheduleSelector), 1.f);
+    return true;
+}
+
+void SelectStageScene::AddPageDots() {
+    for (int i = 0; i < CGameStatusMgr::kBigStageCount; ++i) {
+        mc::Sprite* dot = mc::Sprite::create("ui_xg_15.png");
+        if (!dot) dot = mc::Sprite::create();
+        dot->setPosition(274.f + 49.f * float(i), 132.f);
+        addChild(dot, 100, kFirstDotTag + i);
+    }
+}
+
+void SelectStageScene::MovePageMarker(int bigStage) {
+    if (mc::Node* dot = getChildByTag(kFirstDotTag + bigStage - 1)) pageMarker_->setPosition(dot->getPosition());
+}
+
+void SelectStageScene::AddWheel() {
+    wheel_ = CCircleSPriteRoll::create(this, bigstage_selector(SelectStageScene::ChooseBigSceneCallBack),
+                                       bigstage_selector(SelectStageScene::TouchBigSceneCallBack));
+    InitDownElements(shownBigStage_);
+    addChild(wheel_, 1, kWheelTag);
+    wheel_->SetAtIndexOneTime(shownBigStage_);
+    wheel_->setPosition(400.f, 300.f);
+}
+
+void SelectStageScene::AddTopBar() {
+    CGameStatusMgr& status = CGameStatusMgr::instance();
+    mc::Menu* pages = mc::Menu::create(
+        mc::MenuItemImage::create("ui_xg_5.png", "ui_xg_6.png", this, menu_selector(SelectStageScene::menuFrontCallback)),
+        mc::MenuItemImage::create("ui_xg_7.png", "ui_xg_8.png", this, menu_selector(SelectStageScene::menuNextCallback)));
+    pages->getChildren()[0]->setPosition(37.f, 72.f);
+    pages->getChildren()[1]->setPosition(763.f, 72.f);
+    addChild(pages, 200);
+
+    if (mc::Sprite* star = mc::Sprite::create("level_scene_AllStars.png")) {
+        star->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+        star->setPosition(107.f, 452.f);
+        addChild(star);
+    }
+    starLabel_ = AddLabel(this, FractionText(status.GetTotalStars(), ReachStage() * 3), "level_font_IslandStarNum.png",
+                          16, 17, mc::Vec2(143.f, 452.f), mc::Vec2(0.f, 0.5f), 50);
+
+    if (mc::Sprite* coin = mc::Sprite::create("ui_xg_10.png")) {
+        coin->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+        coin->setPosition(559.f, 452.f);
+        addChild(coin);
+    }
+    coinLabel_ = AddLabel(this, NumberText(status.GetCoinNum()), "level_font_CoinNum.png", 16, 21,
+                          mc::Vec2(605.f, 452.f), mc::Vec2(0.f, 0.5f), 50);
+    if (coinLabel_) coinLabel_->setScale(1.2f);
+}
+
+void SelectStageScene::AddButtons() {
+    mc::MenuItemImage* back =
+        mc::MenuItemImage::create("ui_xg_13.png", "ui_xg_14.png", this, menu_selector(SelectStageScene::menuBackCallback));
+    mc::MenuItemImage* shop = mc::MenuItemImage::create("level_scene_StoreBtn_1.png", "level_scene_StoreBtn_2.png", this,
+                                                        menu_selector(SelectStageScene::menuShopCallback));
+    mc::MenuItemImage* money =
+        mc::MenuItemImage::create("ui_xg_11.png", "ui_xg_12.png", this, menu_selector(SelectStageScene::menuMoneyCallback));
+    back->setPosition(40.f, 448.f);
+    shop->setPosition(763.f, 452.f);
+    money->setPosition(708.f, 452.f);
+    addChild(mc::Menu::create(back, shop, money), 200);
+}
+
+void SelectStageScene::CoinUpdateScheduleSelector(float) {
+    if (coinLabel_) coinLabel_->setString(NumberText(CGameStatusMgr::instance().GetCoinNum()));
+}
+
+void SelectStageScene::ForBidTouch(bool forbid) {
+    touchForbidden_ = forbid;
+    if (wheel_) wheel_->setWheelTouch(!forbid);
+}
+
+void SelectStageScene::ShowNotice(MapNotice notice) {
+    // The message layer that draws these notices is not part of the game yet; the map keeps
+    // what it asked for.
+    lastNotice_ = notice;
+    ++noticeCount_;
+}
+
+void SelectStageScene::OpenItemChoice() {
+    mc::Node* scene = getParent() ? getParent() : this;
+    if (ChooseItemLayer* choice = ChooseItemLayer::create()) scene->addChild(choice, 0, kItemChoiceTag);
+    ForBidTouch(true);
+}
+
+void SelectStageScene::TurnWheel(float direction) {
+    if (wheel_ && wheel_->adjustScrollView(direction, CCircleSPriteRoll::kStepSeconds)) wheelTurning_ = true;
+}
+
+void SelectStageScene::ChooseBigSceneCallBack(int bigStage) {
+    CAudioMgr::instance().PlayEffect("SwiftScene.mp3");
+    wheelTurning_ = false;
+    InitDownElements(bigStage);
+}
+
+void SelectStageScene::TouchBigSceneCallBack(int b) {
+    CGameStatusMgr& status = CGameStatusMgr::instance();
+    const int reached = ReachedBigStage();
+    const bool unlocked = b <= 3 || status.GetBigStageUnlockStatus(b) == 1;
+    if (unlocked) {
+        if (reached < b) {
+            ShowNotice(MapNotice::NeedLastStage);
+            return;
+        }
+        status.setStage(reached > b ? (b - 1) * CGameStatusMgr::kStagesPerBigStage + 1 : ReachStage());
+        OpenItemChoice();
+        return;
+    }
+    if (reached < b - 1) {
+        ShowNotice(MapNotice::NeedLastStage);
+        return;
+    }
+    if (shownBigStage_ < 4) return;
+    if (status.GetTotalStars() < StarsNeeded(b)) {
+        ShowUnlockStage();
+        return;
+    }
+    ShowNotice(MapNotice::StageUnlocked);
+    status.SetBigStageUnlock(b);
+    wheel_->UnLockUnit(b);
+}
+
+void SelectStageScene::menuChooseBigStageCallback(mc::Ref* sender) {
+    if (touchForbidden_) return;
+    auto* button = dynamic_cast<mc::Node*>(sender);
+    if (!button) return;
+    CAudioMgr::instance().PlayEffect("click.mp3");
+    CGameStatusMgr& status = CGameStatusMgr::instance();
+    const int b = shownBigStage_;
+    const int stage = (b - 1) * CGameStatusMgr::kStagesPerBigStage + button->getTag();
+    if (ReachedBigStage() < b - 1) {
+        ShowNotice(MapNotice::NeedLastStage);
+    } else if (stage <= ReachStage()) {
+        status.setStage(stage);
+        OpenItemChoice();
+    } else if (b > 3 && status.GetBigStageUnlockStatus(b) != 1) {
+        ShowUnlockStage();
+    }
+}
+
+void SelectStageScene::menuBackCallback(mc::Ref*) {
+    if (touchForbidden_) return;
+    CAudioMgr::instance().PlayEffect("click.mp3");
+    mc::Director::instance().replaceScene(MainMenuScene::scene());
+}
+
+void SelectStageScene::keyBackClicked() { mc::Director::instance().replaceScene(MainMenuScene::scene()); }
+
+// The item mall and the coin shop open from here once the game has them.
+void SelectStageScene::menuShopCallback(mc::Ref*) {
+    if (touchForbidden_) return;
+    CAudioMgr::instance().PlayEffect("click.mp3");
+}
+
+void SelectStageScene::menuMoneyCallback(mc::Ref*) {
+    if (touchForbidden_) return;
+    CAudioMgr::instance().PlayEffect("click.mp3");
+}
