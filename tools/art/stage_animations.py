@@ -6,7 +6,7 @@ import os
 
 import cairo
 
-from common import ASSETS, canvas, save_png
+from common import ASSETS, canvas, save_png, rounded_rect
 from stage_draw import OUTLINE, WHITE, hexc, mix, stroke_fill, rgrad, vgrad, glow, words
 
 
@@ -30,15 +30,20 @@ def notice():
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
     stroke_fill(ctx, rgrad(18, 14, 22, WHITE, hexc("#ffe9a0")), line=2.5)
     save_png(bubble, "Notice_Bubble.png")
-    save_png(words("!", 30, color=hexc("#ff5a1a"), pad=3), "Notice_Mark.png")
+    mark, ctx = canvas(14, 26)
+    rounded_rect(ctx, 3.5, 2, 7, 15, 3.5)
+    stroke_fill(ctx, hexc("#ff5a1a"), line=2)
+    ctx.arc(7, 21.5, 3, 0, 2 * math.pi)
+    stroke_fill(ctx, hexc("#ff5a1a"), line=2)
+    save_png(mark, "Notice_Mark.png")
     data = {"armature": "Notice",
             "bones": [{"name": "bubble", "parent": "", "image": "Notice_Bubble.png"},
-                      {"name": "mark", "parent": "bubble", "image": "Notice_Mark.png", "z": 1, "x": 0, "y": 4}],
+                      {"name": "mark", "parent": "bubble", "image": "Notice_Mark.png", "z": 1, "x": 0, "y": 5}],
             "movements": [{"name": "Show", "frames": 60, "loop": True, "tracks": {
                 "bubble": [_key(0, 0, 36, 0, 0.9, 0.9), _key(15, 0, 44, -6, 1.05, 1.05),
                            _key(30, 0, 36, 0, 0.95, 0.95), _key(45, 0, 44, 6, 1.05, 1.05),
                            _key(60, 0, 36, 0, 0.9, 0.9)],
-                "mark": [_key(0, 0, 4), _key(30, 0, 6, 0, 1.15, 1.15), _key(60, 0, 4)]}}]}
+                "mark": [_key(0, 0, 5), _key(30, 0, 6, 0, 1.15, 1.15), _key(60, 0, 5)]}}]}
     _write("Notice.ExportJson", data)
 
 

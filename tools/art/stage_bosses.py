@@ -99,9 +99,11 @@ def _body(b, eyes_closed=False):
 
 
 def _arm(b, side):
+    """An arm hanging from its shoulder; the picture's centre is the shoulder, so a bone turns the
+    arm about it."""
     body, trim = hexc(b["body"]), hexc(b["trim"])
-    surf, ctx = canvas(ARM_W, ARM_H)
-    cx, cy = ARM_W / 2.0, ARM_H / 2.0
+    surf, ctx = canvas(ARM_W, ARM_H * 2)
+    cx, cy = ARM_W / 2.0, ARM_H * 1.5
     ctx.save()
     ctx.translate(cx, cy)
     ctx.rotate(side * 0.35)
@@ -180,7 +182,7 @@ def _crown(b):
 
 
 # Where each bone sits in the armature (y up, origin at the body's centre) and its draw order.
-BONES = [("armL", (-62, -8)), ("armR", (62, -8)), ("body", (0, 0)), ("crown", (0, 54))]
+BONES = [("armL", (-62, 23)), ("armR", (62, 23)), ("body", (0, 0)), ("crown", (0, 54))]
 
 
 def _compose(parts, pose=None):
@@ -210,8 +212,8 @@ def armature(b):
     hit = {"name": "Hit", "frames": 24, "loop": False, "tracks": {
         "body": [_key(0, 0, 0), _key(4, -6, 0, -6, 1.12, 0.86, 170), _key(10, 5, 0, 5, 0.94, 1.06),
                  _key(16, -2, 0, -2, 1.03, 0.98, 200), _key(24, 0, 0)],
-        "armL": [_key(0, ax, ay), _key(6, ax - 8, ay + 10, -35), _key(24, ax, ay)],
-        "armR": [_key(0, bx, by), _key(6, bx + 8, by + 10, 35), _key(24, bx, by)],
+        "armL": [_key(0, ax, ay), _key(6, ax - 8, ay + 6, 35), _key(24, ax, ay)],
+        "armR": [_key(0, bx, by), _key(6, bx + 8, by + 6, -35), _key(24, bx, by)],
         "crown": [_key(0, cx_, cy_), _key(5, cx_ - 4, cy_ + 12, -18), _key(12, cx_ + 3, cy_ + 4, 10),
                   _key(24, cx_, cy_)]}}
     stand = {"name": "StandBy", "frames": 60, "loop": True, "tracks": {
@@ -222,9 +224,9 @@ def armature(b):
     push = {"name": "Push", "frames": 48, "loop": False, "tracks": {
         "body": [_key(0, 0, 0), _key(14, 0, -6, 0, 1.1, 0.9), _key(24, 0, 10, 0, 0.92, 1.12),
                  _key(34, 0, 0, 0, 1.04, 0.97), _key(48, 0, 0)],
-        "armL": [_key(0, ax, ay), _key(14, ax - 6, ay + 30, -120), _key(24, ax + 20, ay + 6, 30),
+        "armL": [_key(0, ax, ay), _key(14, ax - 4, ay + 8, 130), _key(24, ax + 6, ay - 4, -20),
                  _key(48, ax, ay)],
-        "armR": [_key(0, bx, by), _key(14, bx + 6, by + 30, 120), _key(24, bx - 20, by + 6, -30),
+        "armR": [_key(0, bx, by), _key(14, bx + 4, by + 8, -130), _key(24, bx - 6, by - 4, 20),
                  _key(48, bx, by)],
         "crown": [_key(0, cx_, cy_), _key(14, cx_, cy_ - 4), _key(24, cx_, cy_ + 16, 0, 1.1, 1.1),
                   _key(48, cx_, cy_)]}}
