@@ -100,6 +100,7 @@ Target Best(const HelloWorld& w, int colour) {
     if (colour <= 0) return best;
     const int s = HelloWorld::ballSpacing();
     const mc::Vec2 gun = w.gun->getPosition();
+    const bool bouncing = w.sceneInfo && w.sceneInfo->backMoveAdd != 0;
     for (int l = 0; l < int(w.paths.size()) && l < 2; ++l) {
         const OnePathDesInfo& path = w.paths[size_t(l)];
         const int n = int(path.balls.size());
@@ -117,11 +118,22 @@ Target Best(const HelloWorld& w, int colour) {
             if (!Visible(w, path, path.balls[size_t(mid)])) continue;
             const float span = float(path.holeStep() - kPathLeadIn);
             const float progress = float(path.balls[size_t(mid)].pos - kPathLeadIn) / span;
-            if (len < 2 && progress > 0.7f) continue;
+            // A pair near the hole only pushes the chain on; where thrown-away balls bounce back
+            // into the chains it is still the better shot.
+            const bool nearHole = len < 2 && progress > 0.7f;
+            if (nearHole && !bouncing) continue;
             mc::Vec2 aim = Lead(path, mid, gun);
             if (len % 2 == 0 && mid + 1 <= e) aim = (aim + Lead(path, mid + 1, gun)) * 0.5f;
-            if (!ClearLine(w, gun, aim, l, first, e)) continue;
-            const float score = (len >= 2 ? 100.f * float(std::min(len, 4)) : 10.f) + 60.f * progress;
+            // With only a neighbour of the run in the way the shot may still go in beside the
+            // run: worth less than a clear line, and only tried where a ball thrown away would
+            // bounce back into the chains anyway.
+            float weight = 1.f;
+            if (!ClearLine(w, gun, aim, l, first, e)) {
+                if (!bouncing || !ClearLine(w, gun, aim, l, first - 1, e + 1)) continue;
+                weight = 0.3f;
+            }
+            const float score =
+                weight * (nearHole ? 1.f : (len >= 2 ? 100.f * float(std::min(len, 4)) : 10.f) + 60.f * progress);
             if (score > best.score) {
                 best.score = score;
                 best.aim = aim;
@@ -212,8 +224,9 @@ bool HandleMenus(HelloWorld& w) {
     return false;
 }
 
+// A shot still on its way (a bouncing one may never land), an insertion or a roll-back.
 bool Busy(const HelloWorld& w) {
-    if (!w.flyingShots.empty()) return true;
+    if (!w.flyingShots.empty() && g_player.idle < 90) return true;
     for (const OnePathDesInfo& p : w.paths) {
         if (!p.chainFree || p.pushing || p.rollingBack) return true;
     }
