@@ -1,6 +1,6 @@
 #pragma once
 // Scene-level tests of the menus: the director with the null renderer and silent sound, the
-// game's data and assets, a fresh player status in an in-memory store, a fixed clock and seed,
+// game's data and assets, a new player's status from an empty in-memory store, a fixed clock and seed,
 // and a plug-in that records every message and answers the sign-in question as told.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/TestScene.h"
 #include "engine/UserDefault.h"
 #include "progress/CGameStatusMgr.h"
+#include "progress/CUserDataMgr.h"
 
 namespace menutest {
 
@@ -55,6 +56,7 @@ protected:
         CConfigFileMgr::instance().ClearAll();
         CConfigFileMgr::instance().LoadConfigFiles();
         CGameStatusMgr::instance().Reset();
+        CUserDataMgr::instance().LoadData();  // a new player: the empty store's defaults
     }
     void TearDown() override {
         mctest::EngineTest::TearDown();
