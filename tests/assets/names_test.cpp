@@ -3,6 +3,7 @@
 // is one row of 11 glyphs '0' .. ':' of its glyph size.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
 #include <tinyxml.h>
 
 #include <functional>
@@ -322,6 +323,20 @@ TEST(AssetNames, DigitFontsAreElevenGlyphsOfTheirSize) {
         ASSERT_TRUE(s.ok) << f.file << " is missing or not a PNG";
         EXPECT_EQ(s.w, 11 * f.w) << f.file;
         EXPECT_EQ(s.h, f.h) << f.file;
+        // every glyph cell has something drawn in it
+        SDL_Surface* raw = IMG_Load((assetsDir() + "/" + f.file).c_str());
+        ASSERT_NE(raw, nullptr) << f.file;
+        SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        ASSERT_NE(img, nullptr) << f.file;
+        for (int g = 0; g < 11 && g * f.w < img->w; ++g) {
+            int inked = 0;
+            for (int y = 0; y < img->h; ++y)
+                for (int x = g * f.w; x < (g + 1) * f.w && x < img->w; ++x)
+                    inked += static_cast<const uint8_t*>(img->pixels)[y * img->pitch + x * 4 + 3] > 128;
+            EXPECT_GT(inked, f.w * f.h / 20) << f.file << ": glyph " << g << " is blank";
+        }
+        SDL_FreeSurface(img);
     }
 }
 
