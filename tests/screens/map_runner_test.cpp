@@ -1,0 +1,79 @@
+// The stage map driven through the runner: reached from the main menu's play button, a stage
+// button opens the item choice over it, and the Back key leads back to the main menu.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class MapRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/mc_map_runner_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    static std::string readFile(const std::string& p) {
+        std::ifstream f(p);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // Taps play on the main menu at frame 300 (the map is in after the 1 s fade), then runs the
+    // given input lines; returns the state lines.
+    std::vector<nlohmann::json> run(const std::string& input, const std::string& args) const {
+        std::ofstream(path("input")) << "300 tap 400 136\n" << input;
+        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 --input '" +
+                                path("input") + "' " + args + " >'" + path("out") + "' 2>'" + path("err") + "'";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(path("err"));
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(readFile(path("out")));
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(MapRunnerTest, AStageButtonOpensTheItemChoiceForThatStage) {
+    // Stage 2's button stands at x 229 of the strip's first page.
+    auto lines = run("440 tap 229 69\n", "--set CurrentStage=3 --frames 460 --dump 439,460");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["scene"], "SelectStageScene");
+    EXPECT_EQ(lines[0]["overlays"], nlohmann::json::array());
+    EXPECT_EQ(lines[0]["status"]["currentStage"], 3);
+    EXPECT_EQ(lines[1]["scene"], "SelectStageScene");
+    EXPECT_EQ(lines[1]["overlays"], nlohmann::json::array({"ChooseItemLayer"}));
+    EXPECT_EQ(lines[1]["status"]["currentStage"], 2);
+}
+
+TEST_F(MapRunnerTest, ALockedStageButtonOpensNothing) {
+    auto lines = run("440 tap 457 69\n", "--set CurrentStage=3 --frames 460 --dump 460");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["overlays"], nlohmann::json::array());
+    EXPECT_EQ(lines[0]["status"]["currentStage"], 3);
+}
+
+TEST_F(MapRunnerTest, TheBackKeyLeadsToTheMainMenu) {
+    auto lines = run("440 back\n", "--frames 445 --dump 439,445");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["scene"], "SelectStageScene");
+    EXPECT_EQ(lines[1]["scene"], "MainMenuLayer");
+}
+
+}  // namespace
