@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/SelectStageScene.h"
 #include "stage/ShotSprite.h"
 #include "stage/StageArt.h"
 
@@ -31,17 +32,26 @@ int HelloWorld::ballSpacing() { return g_ballSpacing; }
 void HelloWorld::setBallSpacing(int s) { g_ballSpacing = s > 0 ? s : 44; }
 
 mc::Scene* HelloWorld::scene() {
+    bool refused = false;
+    HelloWorld* layer = Build(refused);
+    if (refused) return SelectStageScene::scene();
     mc::Scene* scene = mc::Scene::create();
-    if (HelloWorld* layer = HelloWorld::create()) scene->addChild(layer, 0, kTag);
+    if (layer) scene->addChild(layer, 0, kTag);
     return scene;
 }
 
 HelloWorld* HelloWorld::create() {
+    bool refused = false;
+    return Build(refused);
+}
+
+HelloWorld* HelloWorld::Build(bool& refused) {
     HelloWorld* layer = new HelloWorld();
     if (layer->init()) {
         layer->autorelease();
         return layer;
     }
+    refused = layer->result == StageResult::Refused;
     layer->release();
     return nullptr;
 }
@@ -101,7 +111,7 @@ bool HelloWorld::init() {
     const char* refusal = found == table.end() ? "it is missing from the stage table"
                                                : CheckSceneInfoPlayable(found->second);
     if (refusal) {
-        // No stage map to go back to yet: the stage is refused and its scene stays empty.
+        // The stage is refused; scene() hands the stage map over instead.
         std::fprintf(stderr, "marblechain: stage %d refused: %s\n", stageId, refusal);
         result = StageResult::Refused;
         setKeypadEnabled(true);

@@ -25,6 +25,8 @@ class HelloWorld : public mc::Layer {
 public:
     static constexpr int kTag = 121;
 
+    // A stage the set-up refuses (missing from the stage table, or data it cannot be played
+    // with) gives the stage map's scene instead.
     static mc::Scene* scene();
     static HelloWorld* create();
     ~HelloWorld() override;
@@ -353,6 +355,8 @@ public:
 
 private:
     HelloWorld() = default;
+    // create(), telling whether a failed set-up refused the stage's data.
+    static HelloWorld* Build(bool& refused);
     // Set-up steps that can fail; false ends the set-up.
     bool ShowBackground();
     void BuildDecorations();

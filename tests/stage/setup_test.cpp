@@ -1,5 +1,5 @@
-// Stage set-up: refused stage data, the frame-rate factor, paths and their resampling, the
-// opening until play starts.
+// Stage set-up: refused stage data back to the stage map, the frame-rate factor, paths and
+// their resampling, the opening until play starts.
 #include <cmath>
 
 #include "stage/StageFixture.h"
@@ -9,7 +9,7 @@ namespace {
 
 class SetupTest : public StageTest {};
 
-TEST_F(SetupTest, UnplayableStagesAreRefused) {
+TEST_F(SetupTest, UnplayableStagesGoBackToTheStageMap) {
     struct Case {
         int stage;
         const char* reason;
@@ -26,6 +26,8 @@ TEST_F(SetupTest, UnplayableStagesAreRefused) {
         HelloWorld* w = enter(c.stage);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(w, nullptr) << c.stage;
+        // The player is back on the stage map.
+        EXPECT_NE(scene()->getChildByTag(101), nullptr) << c.stage;
         EXPECT_NE(err.find("refused"), std::string::npos) << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         step(5);
