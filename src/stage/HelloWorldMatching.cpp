@@ -278,6 +278,7 @@ void HelloWorld::ShowCounterLabel(const char* picture, int number, const mc::Vec
     mc::Sprite* label = stageart::MakeSprite(picture);
     if (!label) return;
     label->setPosition(at);
+    label->setCascadeOpacityEnabled(true);  // the number fades with its picture
     addChild(label, kLabelZ);
     char text[16];
     std::snprintf(text, sizeof text, "%d", number);
