@@ -31,6 +31,17 @@ TEST_F(MenuTest, LoadingPreloadsItsEffectsAndGivesWayToTheMainMenuAfterTwoSecond
     ASSERT_NE(Menu(scene()), nullptr) << "the main menu at 2.0 s";
 }
 
+TEST_F(MenuTest, TheMainMenuComesAfterTwoSecondsAtAnyFrameRate) {
+    for (int fps : {30, 50, 60}) {
+        runScene(LoadingLayer::scene());
+        step(2 * fps - 1, fps);
+        EXPECT_EQ(Menu(scene()), nullptr) << fps;
+        step(1, fps);
+        EXPECT_NE(Menu(scene()), nullptr) << fps;
+        director().end();
+    }
+}
+
 TEST_F(MenuTest, TheMainMenuSceneHoldsTheMenuOverFourBackgroundLayers) {
     mc::Scene* s = runScene(MainMenuScene::scene());
     ASSERT_EQ(s->getChildren().size(), 5u);
