@@ -1,5 +1,6 @@
 // The item choice overlay: its row of items, choosing with and without coins, the charge at
 // the start, the touch ban, the start from the map and from inside a stage, and closing.
+#include "engine/LabelAtlas.h"
 #include "screens/ChooseItemLayer.h"
 #include "screens/GameInLoadingLayer.h"
 #include "screens/MenuFixture.h"
@@ -61,6 +62,36 @@ TEST_F(ChooseItemTest, TheRowLeavesOutTheMallItemsAndMovesRightInStageOne) {
         EXPECT_EQ(button(l, 6)->isVisible(), c.item6Shown) << c.stage;
         EXPECT_FLOAT_EQ(l->board->getPositionY(), 250.f) << "the board settles after its bounce";
         EXPECT_NE(l->board->getChildByTag(ChooseItemLayer::kGunTag), nullptr);
+        director().end();
+    }
+}
+
+// The red number of the target line, or "" when the line has none.
+std::string TargetNumber(const mc::Node* board) {
+    for (const mc::Node* c : board->getChildren()) {
+        auto* label = dynamic_cast<const mc::LabelAtlas*>(c);
+        if (label && label->getColor() == mc::Color3B(255, 0, 0)) return label->getString();
+    }
+    return "";
+}
+
+// For the first stage of each target type in the data: the number it shows, if any.
+TEST_F(ChooseItemTest, TheTargetLineShowsTheNumberOfBirdsBugsOrCoins) {
+    for (int type : {0, 1, 2, 3, 4, 7}) {
+        const SceneInfo* info = nullptr;
+        int stage = 0;
+        for (const auto& e : CConfigFileMgr::instance().GetSceneInfo()) {
+            if (e.second.type == type) {
+                info = &e.second;
+                stage = e.first;
+                break;
+            }
+        }
+        if (!info) continue;
+        ChooseItemLayer* l = open(stage);
+        const int expected = type == 3 ? info->other.saveNumNeed : type == 4 ? info->other.killNumNeed
+                             : type == 7 ? info->other.collectNum : -1;
+        EXPECT_EQ(TargetNumber(l->board), expected < 0 ? "" : std::to_string(expected)) << "type " << type;
         director().end();
     }
 }
