@@ -38,7 +38,7 @@ STAGES = [
     # 2: one and a half turns round the gun; the chest lesson.
     Stage(2, 0, [1, 4, 6], 0.42, (384, 238), hole_limit=4, award=(1, 100),
           chest=(18.0, 3, 70, 5, 40, 10.0), chest_places=[(70, 380), (700, 100)],  # seen from the gun over empty road
-          paths=[PathDes(spline((480, 0), (420, 40), *ellipse_pts(384, 238, 330, 166, 150, 80, 256, 1.7, ccw=False)),
+          paths=[PathDes(spline((480, 0), (420, 40), *ellipse_pts(384, 238, 330, 166, 140, 76, 256, 1.8, ccw=False)),
                          [rnd(30), rnd(28), rnd(26)], out_dis=3, fast_dis=8)],
           note="the random award chest"),
     # 3: six columns from the bottom-left corner, gun on the right.
@@ -48,8 +48,8 @@ STAGES = [
           note="item lesson: the rainbow ball"),
     # 4: a five-leaf flower round the gun.
     Stage(4, 0, [1, 3, 4, 5], 0.46, (384, 238), hole_limit=3, award=(1, 120),
-          paths=[PathDes(spline((800, 100), (724, 136), *ellipse_pts(384, 238, 330, 166, 150, 84, 335, 1.65,
-                                                                     wobble=0.04, lobes=5)),
+          paths=[PathDes(spline((800, 106), (620, 104), *ellipse_pts(384, 238, 330, 166, 140, 76, 288, 1.8, ccw=False,
+                                                                    wobble=0.04, lobes=5)),
                          [rnd(30), rnd(28), rnd(28)], out_dis=2, fast_dis=8)],
           note="item lesson: the fire ball"),
     # 5: save the birds: rows from the top-right, gun on the left.
@@ -92,7 +92,7 @@ STAGES = [
     # 11: a four-leaf flower round the gun; ice on some balls.
     Stage(11, 0, [1, 3, 5, 6], 0.55, (384, 238), hole_limit=2, ice=8, award=(1, 200),
           chest=CHEST_LATE, animations=1,
-          paths=[PathDes(spline((0, 330), *ellipse_pts(384, 238, 330, 166, 150, 84, 160, 1.65, wobble=0.04,
+          paths=[PathDes(spline((0, 56), (160, 62), *ellipse_pts(384, 238, 330, 166, 140, 72, 252, 1.8, wobble=0.04,
                                                        lobes=4)),
                          [rnd(34), rnd(32), rnd(30)], out_dis=2, fast_dis=9)],
           note="ice"),
