@@ -259,12 +259,13 @@ void HelloWorld::FastMoveScheduleSelector(float dt) {
             prevMoved = move;
         }
     }
-    if (running > 0 || finished == 0) {
-        if (running == 0) unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
-        return;
-    }
+    if (running > 0) return;
     unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
-    if (firstFastMove && waveSeq <= int(paths.size())) {
+    // A player who clears a path during the opening entry leaves nothing to finish it; the
+    // opening must still end, or no wave would ever come again and the stage could not end.
+    const bool openingEmptied = finished == 0 && firstFastMove;
+    if (finished == 0 && !openingEmptied) return;
+    if (firstFastMove && (openingEmptied || waveSeq <= int(paths.size()))) {
         schedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector), 0.1f);
         schedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector), 1.0f);
         DoGuide();
