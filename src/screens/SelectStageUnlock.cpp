@@ -12,10 +12,9 @@
 #include "screens/CCircleSPriteRoll.h"
 #include "screens/SelectStageScene.h"
 
+// The scene drives the strip itself and the scroll view's own dragging stays off, so for the
+// strip the board's flag is what stops its gestures while the board shows.
 void SelectStageScene::StripTouch(bool on) {
-    // The scene drives the strip itself, so the scroll view's own dragging stays off; the
-    // board's flag is what stops the strip gestures while it shows.
-    (void)on;
     if (wheel_) wheel_->setWheelTouch(on);
 }
 

@@ -340,6 +340,24 @@ TEST_F(MapTest, PageButtonsMoveOnePageAndTurnTheWheelAtTheEnds) {
     EXPECT_EQ(m->shownBigStage(), 1);
 }
 
+// The wheel keeps still under the board, and the page buttons are not left waiting for a turn
+// that never came.
+TEST_F(MapTest, APageButtonUnderTheBoardTurnsNothingAndWorksOnceItCloses) {
+    CGameStatusMgr::instance().pendingUnlockFlag = 1;
+    SelectStageScene* m = open({{"CurrentStage", 54}});
+    ASSERT_TRUE(m->isUnlockBoardShown());
+    ASSERT_FLOAT_EQ(m->stripOffset(), 0.f);
+    tap(kFrontButton);
+    EXPECT_FALSE(m->isWheelTurning());
+    runFor(0.6);
+    EXPECT_EQ(wheel()->frontTankId(), 4);
+    m->menuUnlockCloseback(nullptr);
+    tap(kFrontButton);
+    EXPECT_TRUE(m->isWheelTurning());
+    runFor(0.6);
+    EXPECT_EQ(wheel()->frontTankId(), 3);
+}
+
 TEST_F(MapTest, BackButtonAndBackKeyReturnToTheMainMenu) {
     open();
     tap(kBackButton);
