@@ -191,6 +191,8 @@ def _free_spots(stage, lay, rng, count, clear, min_between, avoid=()):
             continue
         if any(math.hypot(x - a, y - b) < min_between for a, b in list(spots) + list(avoid)):
             continue
+        if any(math.hypot(x - b.pos[0], y - b.pos[1]) < 130 for b in (stage.kill_boss, stage.save_boss) if b):
+            continue  # the boss is a big picture
         if any(x0 - 40 < x < x1 + 40 and y0 - 40 < y < y1 + 40 for x0, y0, x1, y1, _ in KEEP_OUT):
             continue
         spots.append((x, y))
