@@ -133,6 +133,23 @@ TEST_F(ChainTest, FastEntryOfANearlyEmptyPath) {
     }
 }
 
+// A path cleared during the opening entry must still end the opening, or no wave would follow.
+TEST_F(ChainTest, OpeningEndsWhenItsPathIsClearedDuringTheEntry) {
+    path().balls.push_back(ball(1, 1, 19250, 1));
+    path().fastEntry = true;
+    w->firstFastMove = true;
+    w->schedule(schedule_selector(HelloWorld::FastMoveScheduleSelector), 0.01f);
+    w->FastMoveScheduleSelector(1.f / 60.f);
+    ASSERT_TRUE(path().fastEntry);
+    clearChains(w);
+    path().fastEntry = true;  // the player erased the whole chain while it was entering
+    w->FastMoveScheduleSelector(1.f / 60.f);
+    EXPECT_FALSE(w->firstFastMove);
+    EXPECT_FALSE(w->isScheduled(schedule_selector(HelloWorld::FastMoveScheduleSelector)));
+    EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::SpeedCheckScheduleSelector)));
+    EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector)));
+}
+
 TEST_F(ChainTest, HoleLimitAndReviveOffer) {
     struct Case {
         int limit;
