@@ -1,0 +1,86 @@
+#include "stage/overlays/OverlayParts.h"
+
+#include "engine/Director.h"
+#include "screens/ChooseItemLayer.h"
+#include "screens/SelectStageScene.h"
+#include "stage/HelloWorld.h"
+#include "stage/StageArt.h"
+
+namespace overlay {
+
+mc::Sprite* AddDimmer(mc::Node* layer, uint8_t opacity, int z) {
+    mc::Sprite* mask = AddPicture(layer, "Mask.png", mc::Vec2(400.f, 240.f), z);
+    if (mask) mask->setOpacity(opacity);
+    return mask;
+}
+
+mc::Sprite* AddPicture(mc::Node* parent, const char* file, const mc::Vec2& at, int z) {
+    mc::Sprite* s = stageart::MakeSprite(file);
+    if (!s) return nullptr;
+    s->setPosition(at);
+    parent->addChild(s, z);
+    return s;
+}
+
+mc::Sequence* SlideIn(mc::FiniteTimeAction* landed) {
+    std::vector<mc::FiniteTimeAction*> steps = {
+        mc::MoveTo::create(0.3f, mc::Vec2(400.f, 240.f)), mc::MoveBy::create(0.075f, mc::Vec2(0.f, 15.f)),
+        mc::MoveBy::create(0.075f, mc::Vec2(0.f, -15.f)), mc::MoveBy::create(0.075f, mc::Vec2(0.f, 7.f)),
+        mc::MoveBy::create(0.075f, mc::Vec2(0.f, -7.f))};
+    if (landed) steps.push_back(landed);
+    return mc::Sequence::create(steps);
+}
+
+mc::MenuItemImage* Button(const char* normal, const char* pressed, mc::Ref* target, mc::SEL_MenuHandler selector,
+                          const mc::Vec2& at) {
+    mc::MenuItemImage* item = mc::MenuItemImage::create(normal, pressed, target, selector);
+    if (!item) return nullptr;
+    item->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
+    item->setPosition(at);
+    return item;
+}
+
+mc::Vec2 StarSlotPosition(float panelWidth, int i) {
+    const float x = panelWidth / 2.f;
+    static const float kDx[3] = {-136.f, 0.f, 136.f};
+    static const float kY[3] = {404.f, 421.f, 404.f};
+    return mc::Vec2(x + kDx[i], kY[i]);
+}
+
+float StarSlotRotation(int i) {
+    static const float kTurn[3] = {-15.f, 0.f, 15.f};
+    return kTurn[i];
+}
+
+void AddStarSlots(mc::Node* panel, std::vector<mc::Sprite*>* out) {
+    const float width = panel->getContentSize().width;
+    for (int i = 0; i < 3; ++i) {
+        mc::Sprite* slot = AddPicture(panel, "ui_shenli_4.png", StarSlotPosition(width, i));
+        if (!slot) continue;
+        slot->setRotation(StarSlotRotation(i));
+        slot->setTag(kFirstStarSlotTag + i);
+        if (out) out->push_back(slot);
+    }
+}
+
+HelloWorld* StageBeside(const mc::Node* overlay) {
+    mc::Node* parent = overlay->getParent();
+    return parent ? dynamic_cast<HelloWorld*>(parent->getChildByTag(HelloWorld::kTag)) : nullptr;
+}
+
+bool ItemChoiceOpen(const mc::Node* overlay) {
+    mc::Node* parent = overlay->getParent();
+    return parent && parent->getChildByTag(ChooseItemLayer::kTag);
+}
+
+bool OpenItemChoice(mc::Node* overlay) {
+    mc::Node* parent = overlay->getParent();
+    ChooseItemLayer* choice = parent ? ChooseItemLayer::create() : nullptr;
+    if (!choice) return false;
+    parent->addChild(choice, kItemChoiceZ, ChooseItemLayer::kTag);
+    return true;
+}
+
+void GoToStageMap() { mc::Director::instance().replaceScene(SelectStageScene::scene()); }
+
+}  // namespace overlay
