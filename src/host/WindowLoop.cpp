@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "host/Host.h"
 #include "host/HostHooks.h"
+#include "host/WindowInput.h"
 
 namespace {
 
@@ -19,10 +21,9 @@ constexpr double kMaxFrameSeconds = 0.25;
 struct WindowState {
     mc::SdlRenderer* renderer = nullptr;
     AppDelegate* app = nullptr;
+    WindowInput input;
+    std::vector<HostCommand> commands;
     bool quit = false;
-    bool pressed = false;     // left button held: the finger is down
-    bool background = false;
-    bool minimised = false;
 };
 
 void UpdateFrameSize(SDL_Window* window) {
@@ -31,68 +32,35 @@ void UpdateFrameSize(SDL_Window* window) {
     if (w > 0 && h > 0) mc::Director::instance().setFrameSize(float(w), float(h));
 }
 
-mc::Vec2 ToDesign(int x, int y) { return mc::Director::instance().frameToDesign(mc::Vec2(float(x), float(y))); }
-
-void EnterBackground(WindowState& s) {
-    if (s.background) return;
-    if (s.pressed) {
-        // The finger cannot be lifted while we are away; the game must not keep a held touch.
-        mc::Director::instance().queueTouch(mc::TouchPhase::Cancelled, 0, mc::Vec2());
-        s.pressed = false;
-    }
-    s.background = true;
-    s.app->applicationDidEnterBackground();
-}
-
-void EnterForeground(WindowState& s) {
-    if (!s.background || s.minimised) return;
-    s.background = false;
-    s.app->applicationWillEnterForeground();
-}
-
 void ToggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateFrameSize(window);
 }
 
-void HandleWindowEvent(WindowState& s, const SDL_WindowEvent& e) {
-    switch (e.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateFrameSize(s.renderer->window()); break;
-        case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; EnterBackground(s); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: EnterBackground(s); break;
-        case SDL_WINDOWEVENT_RESTORED: s.minimised = false; EnterForeground(s); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: s.minimised = false; EnterForeground(s); break;
-        default: break;
+void Apply(WindowState& s, const HostCommand& c) {
+    mc::Director& director = mc::Director::instance();
+    mc::Vec2 p = director.frameToDesign(mc::Vec2(float(c.x), float(c.y)));
+    switch (c.action) {
+        case HostAction::TouchBegan: director.queueTouch(mc::TouchPhase::Began, 0, p); break;
+        case HostAction::TouchMoved: director.queueTouch(mc::TouchPhase::Moved, 0, p); break;
+        case HostAction::TouchEnded: director.queueTouch(mc::TouchPhase::Ended, 0, p); break;
+        case HostAction::TouchCancelled: director.queueTouch(mc::TouchPhase::Cancelled, 0, mc::Vec2()); break;
+        case HostAction::Back: director.queueBackKey(); break;
+        case HostAction::ToggleFullscreen: ToggleFullscreen(s.renderer->window()); break;
+        case HostAction::Resized: UpdateFrameSize(s.renderer->window()); break;
+        case HostAction::EnterBackground: s.app->applicationDidEnterBackground(); break;
+        case HostAction::EnterForeground: s.app->applicationWillEnterForeground(); break;
+        case HostAction::Quit: s.quit = true; break;
     }
 }
 
-void HandleEvent(WindowState& s, const SDL_Event& e) {
-    mc::Director& director = mc::Director::instance();
-    switch (e.type) {
-        case SDL_QUIT: s.quit = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(s, e.window); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && !s.background) {
-                s.pressed = true;
-                director.queueTouch(mc::TouchPhase::Began, 0, ToDesign(e.button.x, e.button.y));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (s.pressed) director.queueTouch(mc::TouchPhase::Moved, 0, ToDesign(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && s.pressed) {
-                s.pressed = false;
-                director.queueTouch(mc::TouchPhase::Ended, 0, ToDesign(e.button.x, e.button.y));
-            }
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) director.queueBackKey();
-            else if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen(s.renderer->window());
-            break;
-        default: break;
+void PollEvents(WindowState& s) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        s.commands.clear();
+        s.input.translate(e, s.commands);
+        for (const HostCommand& c : s.commands) Apply(s, c);
     }
 }
 
@@ -140,8 +108,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
         Uint64 deadline = lastStart + period;
         bool pausedBefore = false;
         while (!state.quit) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) HandleEvent(state, e);
+            PollEvents(state);
             if (state.quit) break;
             double measured = SecondsSince(lastStart);
             lastStart = SDL_GetPerformanceCounter();
@@ -149,10 +116,10 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             // vsync holds us below 60 a second) gets what passed, so the game keeps its speed.
             double dt = measured <= kFrameSeconds * 1.1 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
             if (pausedBefore || director.isPaused()) dt = kFrameSeconds;  // time away is not game time
-            if (options.autoplay && hooks.autoplayStep && !state.background) hooks.autoplayStep();
+            if (options.autoplay && hooks.autoplayStep && !state.input.background) hooks.autoplayStep();
             director.mainLoop(float(dt));
             pausedBefore = director.isPaused();
-            if (state.background) SDL_WaitEventTimeout(nullptr, 100);
+            if (state.input.background) SDL_WaitEventTimeout(nullptr, 100);
             Uint64 now = SDL_GetPerformanceCounter();
             if (now < deadline) {
                 SleepUntil(deadline);
