@@ -22,6 +22,11 @@ bool pathExists(const std::string& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
+bool isRegularFile(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // mkdir -p of the folder that holds path; failures show up when SQLite opens the file.
 void makeParentDirs(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -168,6 +173,11 @@ void UserDefault::open(const std::string& path) {
     makeParentDirs(path);
     if (openAt(path)) {
         persistent_ = true;
+        return;
+    }
+    if (pathExists(path) && !isRegularFile(path)) {
+        // A folder or a device given by mistake is not ours to move.
+        fallBackToMemory("is not a file");
         return;
     }
     if (pathExists(path)) {

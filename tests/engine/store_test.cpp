@@ -188,6 +188,23 @@ TEST_F(StoreTest, UnwritableLocationFallsBackToMemory) {
     EXPECT_TRUE(filesStartingWith("blocker").size() == 1);
 }
 
+// A folder given as the store is left alone, not moved aside as a damaged file would be.
+TEST_F(StoreTest, FolderInsteadOfAFileIsLeftAlone) {
+    const std::string folder = dir_ + "/progress.db";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    UserDefault& store = UserDefault::instance();
+    testing::internal::CaptureStderr();
+    store.open(folder);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_NE(err.find("not a file"), std::string::npos) << err;
+    struct stat st;
+    EXPECT_TRUE(stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    EXPECT_TRUE(filesStartingWith("progress.db.damaged-").empty());
+    store.setIntegerForKey("Coins", 4);
+    EXPECT_EQ(store.getIntegerForKey("Coins", 0), 4);
+}
+
 // Root writes read-only files anyway, so the check runs in a child that gives up root first.
 TEST_F(StoreTest, ReadOnlyFileKeepsItsValuesForTheSession) {
     UserDefault& store = UserDefault::instance();
