@@ -27,7 +27,7 @@ mc::LabelAtlas* AddDigits(mc::Node* parent, const char* font, int w, int h, cons
     if (!label) return nullptr;
     label->setAnchorPoint(mc::Vec2(0.f, 0.5f));
     label->setPosition(at);
-    parent->addChild(label, 0, tag);
+    parent->addChild(label, GameVictoryLayer::kTextZ, tag);
     return label;
 }
 
@@ -66,11 +66,11 @@ void GameVictoryLayer::AddPanelParts() {
     overlay::AddStarSlots(panel);
     overlay::AddPicture(panel, "ui_shenli_Complete.png", mc::Vec2(x, 307.f));
     overlay::AddPicture(panel, "ui_shenli_1.png", mc::Vec2(x, 202.f));
-    if (mc::Sprite* caption = overlay::AddPicture(panel, "ui_shenli_5.png", mc::Vec2(x - 3.f, 220.f))) {
+    if (mc::Sprite* caption = overlay::AddPicture(panel, "ui_shenli_5.png", mc::Vec2(x - 3.f, 220.f), kTextZ)) {
         caption->setAnchorPoint(mc::Vec2(1.f, 0.5f));
     }
     scoreLabel = AddDigits(panel, "game_font_VictoryScore.png", 40, 51, mc::Vec2(x + 3.f, 220.f), kScoreTag);
-    if (mc::Sprite* caption = overlay::AddPicture(panel, "ui_shenli_6.png", mc::Vec2(x - 3.f, 168.f))) {
+    if (mc::Sprite* caption = overlay::AddPicture(panel, "ui_shenli_6.png", mc::Vec2(x - 3.f, 168.f), kTextZ)) {
         caption->setAnchorPoint(mc::Vec2(1.f, 0.5f));
     }
     bestLabel = AddDigits(panel, "game_font_VictoryBest.png", 25, 31, mc::Vec2(x + 3.f, 168.f), kBestTag);

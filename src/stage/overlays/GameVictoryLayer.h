@@ -9,6 +9,8 @@ class GameVictoryLayer : public mc::Layer {
 public:
     static constexpr int kScoreTag = 1011;
     static constexpr int kBestTag = 1012;
+    // The light of DelayBack shines between the score box and its text.
+    static constexpr int kTextZ = 1;
     static constexpr int kStarZ = 10;
     static constexpr int kFlashZ = 100000;
 
