@@ -13,6 +13,8 @@
 #include "engine/NotificationCenter.h"
 #include "progress/CUserDataMgr.h"
 #include "screens/ChooseItemLayer.h"
+#include "screens/GoodPlayLayer.h"
+#include "screens/RecoverLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/StageFixture.h"
 #include "stage/overlays/GameFailureLayer.h"
@@ -171,6 +173,11 @@ TEST_F(OverlayTest, PauseRetryWithNoHealthWaitsForTheHealthPopups) {
         }
         EXPECT_EQ(mc::NotificationCenter::instance().observerCount("RecoverHealth"), 0);
         EXPECT_EQ(mc::NotificationCenter::instance().observerCount("NoHealth"), 0);
+        // The posts stood in for the popups, which are still open over the overlay and take
+        // every touch; close them without a word, as if they had gone.
+        for (mc::Node* n : std::vector<mc::Node*>(scene()->getChildren())) {
+            if (dynamic_cast<RecoverLayer*>(n) || dynamic_cast<GoodPlayLayer*>(n)) n->removeFromParent();
+        }
         tapNode(p->resumeItem);
         EXPECT_EQ(scene()->getChildByTag(PauseLayer::kTag), nullptr) << c.maxHealth;
         EXPECT_FALSE(w->touchForbidden);

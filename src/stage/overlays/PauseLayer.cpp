@@ -4,6 +4,8 @@
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/GoodPlayLayer.h"
+#include "screens/RecoverLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
 #include "stage/overlays/OverlayParts.h"
@@ -18,6 +20,23 @@ const char* const kRecoverHealth = "RecoverHealth";
 bool CarriesOpener(mc::Ref* object, int opener) {
     auto* n = dynamic_cast<mc::Integer*>(object);
     return n && n->getValue() == opener;
+}
+
+// The health popups go over the overlay, beside it on its parent.
+constexpr int kHealthPopupZ = 100;
+
+void OpenRecoverPopup(mc::Node* overlay) {
+    mc::Node* parent = overlay->getParent();
+    RecoverLayer* popup = parent ? RecoverLayer::create() : nullptr;
+    if (popup) parent->addChild(popup, kHealthPopupZ);
+}
+
+void OpenHealthPack(mc::Node* overlay, int opener) {
+    mc::Node* parent = overlay->getParent();
+    GoodPlayLayer* popup = parent ? GoodPlayLayer::create() : nullptr;
+    if (!popup) return;
+    popup->SetFrom(opener);
+    parent->addChild(popup, kHealthPopupZ);
 }
 
 }  // namespace
@@ -100,12 +119,12 @@ void PauseLayer::menuRetryCallback(mc::Ref*) {
     }
     mc::NotificationCenter& centre = mc::NotificationCenter::instance();
     if (status.GetMaxHealth() == 10) {
-        // The health recovery popup opens here once the game has it; it posts "RecoverHealth".
         centre.addObserver(this, callfuncO_selector(PauseLayer::RecoverHealthNotification), kRecoverHealth);
+        OpenRecoverPopup(this);
         return;
     }
-    // The health gift opens here (z-order 100, opener 8) once the game has it.
     ObserveHealthGift(true);
+    OpenHealthPack(this, kHealthGiftOpener);
 }
 
 void PauseLayer::ObserveHealthGift(bool on) {
@@ -128,9 +147,10 @@ void PauseLayer::NoHealthNotification(mc::Ref* object) {
 void PauseLayer::NoHealthCloseNotification(mc::Ref* object) {
     if (!CarriesOpener(object, kHealthGiftOpener)) return;
     ObserveHealthGift(false);
-    // The health recovery popup follows the closed gift here once the game has it.
+    // The pack was refused: the recovery popup follows, and the ban stays until it closes.
     mc::NotificationCenter::instance().addObserver(this, callfuncO_selector(PauseLayer::RecoverHealthNotification),
                                                    kRecoverHealth);
+    OpenRecoverPopup(this);
 }
 
 void PauseLayer::RecoverHealthNotification(mc::Ref*) {
