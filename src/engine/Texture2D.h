@@ -16,10 +16,18 @@ namespace mc {
 
 class Renderer;
 
+// The pixel size written in the header of PNG or JPEG bytes, without decoding the picture;
+// false when the bytes are neither or the header is cut short.
+bool ReadImageSize(const std::string& bytes, int& width, int& height);
+
 class Texture2D : public Ref {
 public:
     // Decodes PNG or JPEG bytes; null when they are not a picture.
     static Texture2D* createWithImageData(const std::string& bytes);
+    // Reads only the size from the header and keeps the bytes; the pixels are decoded the first
+    // time they are asked for (pixels(), pixelAt(), or a back end that draws). Null when the
+    // header gives no size. For runs that never draw: most pictures are then never decoded.
+    static Texture2D* createDeferred(std::string bytes);
     // Straight RGBA, top row first; null when the size does not match.
     static Texture2D* createWithPixels(std::vector<uint8_t> rgba, int width, int height);
     // A render target (RenderTexture): no CPU pixels, its back-end copy is drawable into.
@@ -31,8 +39,11 @@ public:
     // One design point per pixel.
     Size getContentSize() const { return Size(float(width_), float(height_)); }
     bool isRenderTarget() const { return target_; }
-    // Straight RGBA, top row first (empty for a render target).
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Straight RGBA, top row first (empty for a render target, or for deferred bytes that fail to
+    // decode).
+    const std::vector<uint8_t>& pixels() const;
+    // False while a deferred picture has not been decoded yet.
+    bool isDecoded() const { return encoded_.empty(); }
     // The pixel at (x, y) counted from the top-left; transparent outside the picture.
     Color4B pixelAt(int x, int y) const;
     // Replaces the picture (font labels re-render on every new text); the back-end copy is redone.
@@ -51,11 +62,14 @@ public:
 private:
     Texture2D() = default;
     void releaseHandle();
+    // Turns deferred bytes into pixels_ (once; the bytes are dropped either way).
+    void decode() const;
 
     int width_ = 0;
     int height_ = 0;
     bool target_ = false;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::string encoded_;  // deferred PNG or JPEG bytes, empty once decoded
     std::string name_;
     void* handle_ = nullptr;
     Renderer* owner_ = nullptr;

@@ -21,7 +21,9 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         logMissingOnce("missing picture", name);
         return nullptr;
     }
-    Texture2D* t = Texture2D::createWithImageData(bytes);
+    // Bytes whose header gives no size are decoded at once, so that a bad file is still reported here.
+    Texture2D* t = deferred_ ? Texture2D::createDeferred(bytes) : nullptr;
+    if (!t) t = Texture2D::createWithImageData(bytes);
     if (!t) {
         logMissingOnce("unreadable picture", name);
         return nullptr;

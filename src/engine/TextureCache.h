@@ -26,6 +26,12 @@ public:
     void removeAll();
     size_t count() const { return textures_.size(); }
 
+    // With deferred decoding on, pictures loaded from now on read only their size and decode
+    // their pixels when first asked for (Texture2D::createDeferred). Off by default; runs that
+    // draw nothing turn it on, since most pictures are then never decoded at all.
+    void setDeferredDecoding(bool on) { deferred_ = on; }
+    bool deferredDecoding() const { return deferred_; }
+
     // Logs "what: name" to stderr the first time a name fails (shared by sprites and frames).
     void logMissingOnce(const std::string& what, const std::string& name);
 
@@ -35,6 +41,7 @@ private:
 
     std::map<std::string, Texture2D*> textures_;
     std::set<std::string> logged_;
+    bool deferred_ = false;
 };
 
 }  // namespace mc

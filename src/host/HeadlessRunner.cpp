@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/NullRenderer.h"
 #include "engine/SdlRenderer.h"
+#include "engine/TextureCache.h"
 #include "host/Host.h"
 #include "host/HostHooks.h"
 #include "host/InputScript.h"
@@ -83,6 +84,8 @@ int RunHeadless(const Options& o, const InputScript& input, const SceneFactory& 
         renderer = std::move(offscreen);
     } else {
         renderer = std::make_unique<mc::NullRenderer>();
+        // Nothing is drawn: pictures are only measured, unless the game reads their pixels.
+        mc::TextureCache::instance().setDeferredDecoding(true);
     }
     mc::Director& director = mc::Director::instance();
     director.setRenderer(renderer.get());
