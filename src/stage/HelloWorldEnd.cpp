@@ -14,6 +14,8 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
+#include "stage/overlays/GameFailureLayer.h"
+#include "stage/overlays/GameVictoryLayer.h"
 
 namespace {
 
@@ -398,8 +400,13 @@ void HelloWorld::GameOverScheduleSelector(float) {
 
 void HelloWorld::DoGameAward() {
     CAudioMgr::instance().StopCurrentBgMusic(false);
-    // The victory overlay (score, best score, stars) is added here by the in-stage overlays.
     result = StageResult::Won;
+    if (getParent()) {
+        if (GameVictoryLayer* victory = GameVictoryLayer::create()) {
+            getParent()->addChild(victory, 100);
+            victory->AdjustGameShow(score, bestScore, stars);
+        }
+    }
     ForbidTouch(true);
 }
 
@@ -410,8 +417,10 @@ void HelloWorld::GameFailureShow() {
         mc::SpriteFrameCache::instance().removeSpriteFramesFromFile(name);
     }
     CAudioMgr::instance().StopCurrentBgMusic(false);
-    // The failure overlay is added here by the in-stage overlays.
     result = StageResult::Lost;
+    if (getParent()) {
+        if (GameFailureLayer* failure = GameFailureLayer::create()) getParent()->addChild(failure, 100);
+    }
 }
 
 void HelloWorld::DoRealiveShow() {

@@ -7,8 +7,10 @@
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/GunsPropLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
+#include "stage/overlays/PauseLayer.h"
 
 namespace {
 
@@ -144,14 +146,23 @@ void HelloWorld::CheckCoinScheduleSelector(float) {
 void HelloWorld::menuPauseCallback(mc::Ref*) {
     CJniCALLMgr::instance().SendAdsEvent(1, 0, 0);
     CAudioMgr::instance().PlayEffect("click.mp3");
-    if (touchForbidden) return;
-    // The pause overlay comes with the in-stage overlays; until then the press stops here, so
-    // the stage is never paused with nothing on screen to resume it.
+    if (touchForbidden || !getParent()) return;
+    PauseLayer* pause = PauseLayer::create();
+    if (!pause) return;
+    getParent()->addChild(pause, 0, PauseLayer::kTag);
+    ForbidTouch(true);
 }
 
+// The item mall over the stage; the stage stands still until the mall closes. Ignored while
+// the stage is banned already (a lesson, the pause overlay, the mall itself, a won stage).
 void HelloWorld::menuShopCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
-    // The shop opened from a stage comes with the item features.
+    if (reviveOffered || touchForbidden || !getParent()) return;
+    CJniCALLMgr::instance().SendAdsEvent(12, 1, 1080);
+    GunsPropLayer* mall = GunsPropLayer::create();
+    if (!mall) return;
+    getParent()->addChild(mall, 10, 1);
+    ForbidTouch(true);
 }
 
 void HelloWorld::keyBackClicked() {
