@@ -13,11 +13,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GameInLoadingLayer.h"
-#include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
-#include "stage/overlays/WordsLayer.h"
 #include "stage/overlays/PauseLayer.h"
 
 namespace {
@@ -271,16 +269,9 @@ void ChooseItemLayer::menuChooseBigStageCallback(mc::Ref* sender) {
 }
 
 bool ChooseItemLayer::ShowNoMoney() {
-    mc::Node* scene = RunningScene();
-    if (!scene) return false;
-    if (WordsLayer* words = WordsLayer::create()) {
-        scene->addChild(words, kNoMoneyNoticeZ);
-        words->ShowNoMoney();
-    }
-    GetMoneyLayer* shop = GetMoneyLayer::create();
-    if (!shop) return false;
-    scene->addChild(shop, kCoinShopZ);
-    return true;
+    // The no-money notice and the coin shop are not part of the game yet; without the shop
+    // nothing would lift the ban again, so none is set.
+    return false;
 }
 
 void ChooseItemLayer::menuMainMenuCallBack(mc::Ref*) {

@@ -7,7 +7,6 @@
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/GunsPropLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
 #include "stage/overlays/PauseLayer.h"
@@ -153,16 +152,9 @@ void HelloWorld::menuPauseCallback(mc::Ref*) {
     ForbidTouch(true);
 }
 
-// The item mall over the stage; the stage stands still until the mall closes. Ignored while
-// the stage is banned already (a lesson, the pause overlay, the mall itself, a won stage).
 void HelloWorld::menuShopCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
-    if (reviveOffered || touchForbidden || !getParent()) return;
-    CJniCALLMgr::instance().SendAdsEvent(12, 1, 1080);
-    GunsPropLayer* mall = GunsPropLayer::create();
-    if (!mall) return;
-    getParent()->addChild(mall, 10, 1);
-    ForbidTouch(true);
+    // The shop opened from a stage comes with the item features.
 }
 
 void HelloWorld::keyBackClicked() {
