@@ -1,0 +1,135 @@
+// The whole game through the runner: the built-in player presses through the menus from the
+// loading screen into stage 2, and what it wins stays in the settings store for the next start.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class FlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/mc_flow_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    struct Run {
+        int status = -1;
+        std::vector<nlohmann::json> lines;
+        std::string err;
+    };
+
+    Run run(const std::string& args) const {
+        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) +
+                                "' --headless --seed 1 --time 1700000000 " + args + " >'" + dir_ + "/out' 2>'" +
+                                dir_ + "/err'";
+        const int raw = std::system(cmd.c_str());
+        Run r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream out(dir_ + "/out");
+        std::string line;
+        while (std::getline(out, line)) r.lines.push_back(nlohmann::json::parse(line, nullptr, false));
+        std::stringstream err;
+        err << std::ifstream(dir_ + "/err").rdbuf();
+        r.err = err.str();
+        return r;
+    }
+
+    std::string path(const char* name) const { return dir_ + "/" + name; }
+    void write(const char* name, const std::string& text) const { std::ofstream(path(name)) << text; }
+
+    // What shows: the screen, the stage played (0 for none) and the overlays.
+    static std::string Shows(const nlohmann::json& s) {
+        std::string what = s["scene"].get<std::string>();
+        if (s["stage"].is_object()) what += " " + std::to_string(s["stage"]["id"].get<int>());
+        for (const auto& o : s["overlays"]) what += " +" + o.get<std::string>();
+        return what;
+    }
+
+    std::string dir_;
+};
+
+bool Contains(const std::vector<std::string>& seen, const std::string& what) {
+    for (const std::string& s : seen) {
+        if (s == what) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Every screen on the way shows in order; stage 2 opens only through the victory overlay's next.
+TEST_F(FlowTest, BuiltInPlayerGoesFromTheMainMenuThroughStageOneIntoStageTwo) {
+    Run r = run("--autoplay --frames 15000 --dump every:10");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> seen;  // what showed, each change once
+    int stageTwoAt = -1;
+    for (const nlohmann::json& s : r.lines) {
+        ASSERT_FALSE(s.is_discarded());
+        const std::string what = Shows(s);
+        if (seen.empty() || seen.back() != what) seen.push_back(what);
+        if (stageTwoAt < 0 && what == "HelloWorld 2") {
+            stageTwoAt = int(seen.size()) - 1;
+            EXPECT_EQ(s["status"]["reachStage"], 2);
+            EXPECT_EQ(s["status"]["currentStage"], 2);
+            EXPECT_GE(s["status"]["stars"]["1"].get<int>(), 1);
+            EXPECT_GT(s["status"]["bestScores"]["1"].get<int>(), 0);
+        }
+    }
+    ASSERT_GE(stageTwoAt, 0) << "stage 2 never started";
+    const std::vector<std::string> way = {"LoadingLayer",
+                                          "MainMenuLayer",
+                                          "SelectStageScene",
+                                          "SelectStageScene +ChooseItemLayer",
+                                          "HelloWorld 1",
+                                          "HelloWorld 1 +GameVictoryLayer",
+                                          "HelloWorld 1 +GameVictoryLayer +ChooseItemLayer",
+                                          "HelloWorld 2"};
+    size_t next = 0;
+    for (int i = 0; i <= stageTwoAt && next < way.size(); ++i) {
+        if (seen[size_t(i)] == way[next]) ++next;
+    }
+    EXPECT_EQ(next, way.size()) << "missing: " << (next < way.size() ? way[next] : "");
+    EXPECT_FALSE(Contains(seen, "HelloWorld 1 +GameFailureLayer"));
+}
+
+// Won once by the built-in player, stage 2 is open at the next start: the same taps that find it
+// locked in a fresh store open its item choice.
+TEST_F(FlowTest, StageOneWonStaysWonAcrossARestart) {
+    const std::string store = "--store '" + path("progress.db") + "'";
+    Run first = run(store + " --autoplay --until won --dump end");
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(first.lines.size(), 1u);
+    EXPECT_EQ(first.lines[0]["stage"]["id"], 1);
+    EXPECT_EQ(first.lines[0]["stage"]["result"], "won");
+    EXPECT_EQ(first.lines[0]["status"]["reachStage"], 2);
+
+    // Play on the main menu (live from the start), then the second stage button of the strip.
+    write("open-stage-2.txt", "300 tap 400 136\n480 tap 229 69\n");
+    const std::string taps = " --input '" + path("open-stage-2.txt") + "' --frames 560 --dump 470,560";
+    for (bool restarted : {false, true}) {
+        Run again = run((restarted ? store : std::string()) + taps);
+        ASSERT_EQ(again.status, 0) << again.err;
+        ASSERT_EQ(again.lines.size(), 2u);
+        EXPECT_EQ(Shows(again.lines[0]), "SelectStageScene") << restarted;
+        const nlohmann::json& after = again.lines[1];
+        EXPECT_EQ(after["status"]["reachStage"], restarted ? 2 : 1);
+        EXPECT_EQ(Shows(after), restarted ? "SelectStageScene +ChooseItemLayer" : "SelectStageScene");
+        if (restarted) {
+            EXPECT_EQ(after["status"]["currentStage"], 2);
+            EXPECT_EQ(after["status"]["stars"]["1"], first.lines[0]["status"]["stars"]["1"]);
+        }
+    }
+}
