@@ -368,4 +368,53 @@ private:
     // The 40 rolling frames of each ball type, filled when the type is first drawn.
     std::map<int, std::vector<mc::RefPtr<mc::SpriteFrame>>> moveFrames_;
     const std::vector<mc::RefPtr<mc::SpriteFrame>>& MoveFrames(int type);
+
+    // ---- items and power balls (features/HelloWorldItems.cpp, HelloWorldPowerBalls.cpp,
+    // HelloWorldItemImpacts.cpp, HelloWorldItemButtons.cpp, HelloWorldSpecialItems.cpp; UseItem,
+    // UseSpecialItems, AddSpecialPropsShow, UpdateNormalItemNum, ItemTimeScheduleSelector and the
+    // impacts the shot collision calls are declared above)
+public:
+    void DoUseItemShow(int item, const mc::Vec2& at);
+    // Timed items: a new one replaces the running one; none starts while the chains retreat
+    // after a revive.
+    void HandSlowDown(const mc::Vec2& at);
+    void HandStop(const mc::Vec2& at);
+    void HandBack(const mc::Vec2& at);
+    // Power-ball items: each loads its kind into the gun.
+    void HandFunctionBall(const mc::Vec2& at);
+    void HandShotBomb(const mc::Vec2& at);
+    void HandFirBall(const mc::Vec2& at);
+    void HandMutiChangeColor(const mc::Vec2& at);
+    void HandClearSameBalls(const mc::Vec2& at);
+    void HandSingleColor(const mc::Vec2& at);
+    // End of an item's flight to the gun (the carrier's tag is the kind): loads 1 or 2 balls.
+    void ColorBallActionCallBack1(mc::Node* carrier);
+    // Destroys the balls whose path point lies within radius of point (the rearmost ball of a
+    // chain and wave-end balls excepted); quarterEnergy gives a quarter of the usual energy.
+    void BombBallsInSrope(const mc::Vec2& point, int radius, bool quarterEnergy);
+    void FireBallBombInScope(const mc::Vec2& point, int radius, bool quarterEnergy);
+    // A bomb ball's hit on the chain.
+    void HandleShotBombImpact(const mc::Vec2& point);
+    void reLoadSpecialItems();
+    void menuUseItemCallback(mc::Ref* sender);
+    void UpdateNormalItemNum(mc::Node* button);
+    static bool ItemButtonAllowed(int stage, int item);
+
+    float timedItemDuration = 0.f;    // seconds the running timed item lasts
+    bool buttonItemMaxLevel = false;  // the next item step uses level 4 (an item button)
+    bool shotBombFromButton = false;  // the next bomb-ball hit uses level 3
+    bool fireBallFromButton = false;  // the next fire-ball hit uses level 3
+
+private:
+    // The player's level of an item, or 4 once when an item button marked it (the mark is taken).
+    int TakeButtonLevel(int item);
+    // Clears the running timed item and starts kind for seconds; false while the chains retreat.
+    bool StartTimedItem(int kind, float seconds);
+    // Starts feeding balls power balls of kind to the gun: the item flies from at towards the gun.
+    void StartPowerBallFeed(int kind, int balls, const mc::Vec2& at);
+    void DestroyBallsInScope(const mc::Vec2& point, int radius, bool quarterEnergy, bool burn);
+    void BurnBallSprite(mc::Sprite* sprite);
+    mc::Sprite* DetachBallSprite(int id);
+    void ShowFiftyLabel(const mc::Vec2& at);
+    // ---- end of items and power balls
 };

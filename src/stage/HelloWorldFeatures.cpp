@@ -2,15 +2,8 @@
 // core calls. Each does nothing yet; the feature work fills them in.
 #include "stage/HelloWorld.h"
 
-// Items: timed items, power balls, bombs, fire, colour change and clearing, bugs, meteor shower.
-void HelloWorld::UseItem(int, const mc::Vec2&) {}
-
 // Gun energy bar and the stage progress frame around it.
 void HelloWorld::LoadPowerAndProcessBar() {}
-
-// Pre-stage special items chosen in the item choice (speed reduction, hole-eater, longer runs,
-// one colour less, score bonus).
-void HelloWorld::UseSpecialItems() {}
 
 // Counter of a counted target (birds, beetles, coins).
 void HelloWorld::LoadSpecialUI() {}
@@ -18,15 +11,10 @@ void HelloWorld::LoadSpecialUI() {}
 // Boss of a kill-the-boss or save-the-boss stage with its health bars.
 void HelloWorld::LoadBossInfo() {}
 
-// Item buttons.
-void HelloWorld::AddSpecialPropsShow() {}
-void HelloWorld::UpdateNormalItemNum() {}
-
 // Tutorial: no stage shows one until the tutorial exists.
 bool HelloWorld::CheckIfNeedGuide() { return false; }
 void HelloWorld::DoGuide() {}
 
-void HelloWorld::ItemTimeScheduleSelector(float) {}
 void HelloWorld::CheckBirdEatBugsScheduleSelector(float) {}
 void HelloWorld::CheckAndHandleItemOutScheduleSelector(float) {}
 void HelloWorld::CheckBossSpeedBugsScheduleSelector(float) {}

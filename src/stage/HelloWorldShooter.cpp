@@ -327,7 +327,7 @@ bool HelloWorld::HandlePowerHit(const FlyingDes& f, const mc::Vec2& at, int l, i
     BallDes& ball = paths[size_t(l)].balls[size_t(j)];
     switch (f.prop) {
         case 5:
-            HandBomb(at, ItemDamageScope(5));
+            HandleShotBombImpact(at);
             return true;
         case 8:
             CAudioMgr::instance().PlayEffect("MutiChangeColor.mp3");

@@ -18,13 +18,6 @@ void HelloWorld::AttackBossCallBack(mc::Node* ball) { ball->removeFromParent(); 
 // The end of an erased ball's split animation.
 void HelloWorld::BomberOverCallBack(mc::Node* ball) { ball->removeFromParent(); }
 
-// Power-ball impacts; the gun only carries power balls once the items load them.
-void HelloWorld::HandBomb(const mc::Vec2&, int) {}
-void HelloWorld::HandleFireBallEffect(const mc::Vec2&) {}
-void HelloWorld::HandleMutiChangeColor(const mc::Vec2&, int) {}
-void HelloWorld::HandleEraseSomeColor(const mc::Vec2&, int) {}
-void HelloWorld::AddFlyViewToBall(mc::Sprite*, int) {}
-
 // No stones and no award chest exist before the creatures and the random awards do.
 bool HelloWorld::CheckCollisionWIthStone(const mc::Vec2&) { return false; }
 bool HelloWorld::CheckCollisionWithAwardItem(mc::Vec2&, const mc::Vec2&) { return false; }
