@@ -67,10 +67,12 @@ void RecoverLayer::AddPanel() {
     addChild(panel, 1);
     FadeIn(panel, 0.5f);
     const float x = panel->getContentSize().width / 2.f;
-    AddSprite(panel, "ui_Health_1.png", mc::Vec2(x, 317.f));
+    // The panel's opacity does not reach its children, so the title and the last line fade in
+    // with it too; shown at once they would stand over the pause overlay's panel for 0.5 s.
+    FadeIn(AddSprite(panel, "ui_Health_1.png", mc::Vec2(x, 317.f)), 0.5f);
     FadeIn(AddSprite(panel, "ui_Health_Notice_1.png", mc::Vec2(x, 209.f)), 0.5f);
     FadeIn(AddSprite(panel, "ui_Health_Notice_2.png", mc::Vec2(x, 124.f)), 0.5f);
-    AddSprite(panel, "ui_Notice_4.png", mc::Vec2(x, 98.f));
+    FadeIn(AddSprite(panel, "ui_Notice_4.png", mc::Vec2(x, 98.f)), 0.5f);
 }
 
 void RecoverLayer::AddButtons() {

@@ -240,10 +240,16 @@ TEST_F(HealthTest, BothButtonsGiveTheStageMapItsTouchBack) {
 TEST_F(HealthTest, TheRecoveryPopupFadesIn) {
     RecoverLayer* r = RecoverLayer::create();
     runScene()->addChild(r);
-    EXPECT_EQ(r->panel->getOpacity(), 1);
+    // The panel's opacity does not reach its pictures, so each fades in alongside it.
+    std::vector<mc::Node*> parts = {r->panel};
+    for (mc::Node* c : r->panel->getChildren()) {
+        if (dynamic_cast<mc::Sprite*>(c)) parts.push_back(c);
+    }
+    ASSERT_EQ(parts.size(), 5u) << "the panel, its title and three lines";
+    for (mc::Node* n : parts) EXPECT_EQ(n->getOpacity(), 1);
     EXPECT_EQ(r->mask->getOpacity(), 100);
     runFor(0.5);
-    EXPECT_EQ(r->panel->getOpacity(), 250);
+    for (mc::Node* n : parts) EXPECT_EQ(n->getOpacity(), 250);
     EXPECT_LT(r->closeItem->getOpacity(), 250) << "the close button takes 1.5 s";
     runFor(1.0);
     EXPECT_EQ(r->recoverItem->getOpacity(), 250);
