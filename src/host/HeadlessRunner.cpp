@@ -5,7 +5,6 @@
 
 #include "app/AppDelegate.h"
 #include "engine/Director.h"
-#include "engine/NullRenderer.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TextureCache.h"
 #include "host/Host.h"
@@ -83,8 +82,9 @@ int RunHeadless(const Options& o, const InputScript& input, const SceneFactory& 
         sdl = offscreen.get();
         renderer = std::move(offscreen);
     } else {
-        renderer = std::make_unique<mc::NullRenderer>();
-        // Nothing is drawn: pictures are only measured, unless the game reads their pixels.
+        // Nobody looks at these frames: the director runs without a renderer and skips the draw
+        // step (about half of a stage frame), and pictures are only measured unless the game
+        // reads their pixels. Scene tests still draw every frame through the null renderer.
         mc::TextureCache::instance().setDeferredDecoding(true);
     }
     mc::Director& director = mc::Director::instance();
