@@ -13,9 +13,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GameInLoadingLayer.h"
+#include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
+#include "stage/overlays/WordsLayer.h"
 #include "stage/overlays/PauseLayer.h"
 
 namespace {
@@ -269,9 +271,16 @@ void ChooseItemLayer::menuChooseBigStageCallback(mc::Ref* sender) {
 }
 
 bool ChooseItemLayer::ShowNoMoney() {
-    // The no-money notice and the coin shop are not part of the game yet; without the shop
-    // nothing would lift the ban again, so none is set.
-    return false;
+    mc::Node* scene = RunningScene();
+    if (!scene) return false;
+    if (WordsLayer* words = WordsLayer::create()) {
+        scene->addChild(words, kNoMoneyNoticeZ);
+        words->ShowNoMoney();
+    }
+    GetMoneyLayer* shop = GetMoneyLayer::create();
+    if (!shop) return false;
+    scene->addChild(shop, kCoinShopZ);
+    return true;
 }
 
 void ChooseItemLayer::menuMainMenuCallBack(mc::Ref*) {

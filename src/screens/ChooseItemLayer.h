@@ -17,6 +17,8 @@ public:
     static constexpr int kStageTag = 121;
     static constexpr int kPauseTag = 1121;
     static constexpr int kTransitionZ = 100000;
+    static constexpr int kNoMoneyNoticeZ = 100000;
+    static constexpr int kCoinShopZ = 10001;
 
     static ChooseItemLayer* create();
     bool init() override;

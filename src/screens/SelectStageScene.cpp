@@ -15,6 +15,8 @@
 #include "progress/CGameStatusMgr.h"
 #include "screens/CCircleSPriteRoll.h"
 #include "screens/ChooseItemLayer.h"
+#include "screens/GetMoneyLayer.h"
+#include "screens/GunsPropLayer.h"
 #include "screens/MainMenuScene.h"
 
 namespace {
@@ -256,13 +258,17 @@ void SelectStageScene::menuBackCallback(mc::Ref*) {
 
 void SelectStageScene::keyBackClicked() { mc::Director::instance().replaceScene(MainMenuScene::scene()); }
 
-// The item mall and the coin shop open from here once the game has them.
+// The item mall and the coin shop go over the map's scene; each bans the map while it is open.
 void SelectStageScene::menuShopCallback(mc::Ref*) {
     if (touchForbidden_) return;
     CAudioMgr::instance().PlayEffect("click.mp3");
+    mc::Node* scene = getParent() ? getParent() : this;
+    if (GunsPropLayer* mall = GunsPropLayer::create()) scene->addChild(mall, 1000);
 }
 
 void SelectStageScene::menuMoneyCallback(mc::Ref*) {
     if (touchForbidden_) return;
     CAudioMgr::instance().PlayEffect("click.mp3");
+    mc::Node* scene = getParent() ? getParent() : this;
+    if (GetMoneyLayer* shop = GetMoneyLayer::create()) scene->addChild(shop, 1000);
 }

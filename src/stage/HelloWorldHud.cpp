@@ -7,6 +7,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/GunsPropLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
 #include "stage/overlays/PauseLayer.h"
@@ -152,9 +153,16 @@ void HelloWorld::menuPauseCallback(mc::Ref*) {
     ForbidTouch(true);
 }
 
+// The item mall over the stage; the stage stands still until the mall closes. Ignored while
+// the stage is banned already (a lesson, the pause overlay, the mall itself, a won stage).
 void HelloWorld::menuShopCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
-    // The shop opened from a stage comes with the item features.
+    if (reviveOffered || touchForbidden || !getParent()) return;
+    CJniCALLMgr::instance().SendAdsEvent(12, 1, 1080);
+    GunsPropLayer* mall = GunsPropLayer::create();
+    if (!mall) return;
+    getParent()->addChild(mall, 10, 1);
+    ForbidTouch(true);
 }
 
 void HelloWorld::keyBackClicked() {

@@ -3,6 +3,7 @@
 #include "engine/LabelAtlas.h"
 #include "screens/ChooseItemLayer.h"
 #include "screens/GameInLoadingLayer.h"
+#include "screens/GetMoneyLayer.h"
 #include "screens/MenuFixture.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
@@ -122,6 +123,17 @@ TEST_F(ChooseItemTest, WithFiveHundredCoinsTheSecondItemOfFourHundredIsRefused) 
     EXPECT_EQ(chosen(), std::vector<int>{3});
     EXPECT_EQ(l->chosenCost, 200);
     EXPECT_EQ(coins(), 500) << "nothing is charged before the start";
+    GetMoneyLayer* shop = nullptr;
+    for (mc::Node* c : scene()->getChildren()) {
+        if (auto* found = dynamic_cast<GetMoneyLayer*>(c)) shop = found;
+    }
+    ASSERT_NE(shop, nullptr) << "the refusal opens the coin shop";
+    EXPECT_EQ(shop->getZOrder(), ChooseItemLayer::kCoinShopZ);
+    EXPECT_TRUE(l->clickStatus);
+    l->menuChooseBigStageCallback(button(l, 5));
+    EXPECT_FALSE(marked(l, 5)) << "only item 3 while the coin shop is open";
+    shop->menuCloseCallback(nullptr);
+    EXPECT_FALSE(l->clickStatus) << "closing the coin shop gives the touch back";
     choose(l, 5);
     EXPECT_TRUE(marked(l, 5)) << "a 200-coin item still fits";
     EXPECT_EQ(l->chosenCost, 400);
