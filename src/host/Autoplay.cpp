@@ -12,6 +12,7 @@
 #include "host/HostHooks.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
+#include "stage/guide/GuideLayer.h"
 
 namespace {
 
@@ -205,6 +206,22 @@ bool UseItemButton(const HelloWorld& w) {
     return false;
 }
 
+// A lesson over the stage: once it points, touch what it points at (an item lesson points at an
+// item button); its words run out by themselves.
+bool FollowLesson(HelloWorld& w) {
+    static long wait = 0;
+    const GuideLayer* guide = GuideLayer::FindOn(w.getParent());
+    if (!guide) {
+        wait = 0;
+        return false;
+    }
+    if ((guide->awaitTap || guide->kind == GuideLayer::kItemPointer) && ++wait > 45) {
+        Tap(guide->target);
+        wait = 0;
+    }
+    return true;
+}
+
 bool HandleMenus(HelloWorld& w) {
     if (w.reviveOffered) {
         mc::Node* panel = w.getChildByTag(13579);
@@ -239,6 +256,7 @@ void Step() {
     HelloWorld* w = HelloWorld::running();
     if (!w || !w->gun) return;
     if (HandleMenus(*w)) return;
+    if (FollowLesson(*w)) return;
     // During the opening fast entry the balls race in; clearing a path then would leave it
     // waiting for a wave that only comes once that entry has ended.
     if (w->stageEnding || w->touchForbidden || w->guideRunning || w->firstFastMove) return;

@@ -369,6 +369,54 @@ private:
     std::map<int, std::vector<mc::RefPtr<mc::SpriteFrame>>> moveFrames_;
     const std::vector<mc::RefPtr<mc::SpriteFrame>>& MoveFrames(int type);
 
+    // ---- tutorial (features/HelloWorldGuide.cpp; CheckIfNeedGuide, DoGuide and
+    // BomberOverCallBack are declared above). guideRunning keeps the player's taps and the item
+    // buttons off while a stage-1 or stage-5 script runs, and stops the roll-back check of a match.
+public:
+    void GuideDelayScheduleSelector(float dt);
+    void CheckRandomAwardGuideScheduleSelector(float dt);
+    // Watches a guided shot until it has erased balls or plainly will not.
+    void GuideShotWatchScheduleSelector(float dt);
+    void BaseGuideNotification1(mc::Ref* object);
+    void BaseGuideNotification2(mc::Ref* object);
+    void BaseGuideNotification3(mc::Ref* object);
+    void BaseGuideNotification4(mc::Ref* object);
+    void ChangeBallGuideNotification1(mc::Ref* object);
+    void RandomAwardGuideNotification1(mc::Ref* object);
+    void SaveBirdsGuideNotification1(mc::Ref* object);
+    void SaveBirdsGuideNotification2(mc::Ref* object);
+    void SaveBirdsGuideNotification3(mc::Ref* object);
+    // The chest lesson of stage 2 for a chest that has just come (the regular chest timer calls
+    // this for every chest): shown for the first chest of a play while stage 2 is unseen, and
+    // then marked as seen when markSeen.
+    void RandomAwardGuideForChest(const mc::Vec2& chest, bool markSeen);
+
+    bool changeBallGuideDue = true;  // stage 1: the swap lesson comes with the next erased ball
+    bool baseStep3Due = true;        // stage 1: the combo words come with the next erased ball
+    int baseGuideStage = 0;          // stage 1: 2 once the second guided shot is fired
+    int guideSubStep = 0;            // which step the delayed step timer runs
+    bool chestGuidePending = true;   // stage 2: the first chest may show the chest lesson
+    mc::Vec2 guidePoint;             // the chest the chest lesson points at
+    int guideShotId = 0;             // the guided shot being watched, 0 for none
+    int guideShotScore = 0;          // the score when it was fired
+
+private:
+    // Shows a new overlay over the stage, which stands still under it.
+    class GuideLayer* OpenGuide();
+    // Where ball index of path 0 is now (the nearest ball there is when the chain is shorter);
+    // false when path 0 has no balls.
+    bool GuideBallPoint(int index, mc::Vec2& out) const;
+    // A guided shot at point, watched so that a shot that erases nothing ends the lesson.
+    void GuidedShot(const mc::Vec2& point);
+    // The running script ends here: the player's taps and item buttons count again.
+    void EndGuideScript();
+    // Chest lesson step: flying shots dropped, stage paused, overlay at the chest.
+    void ShowChestGuide(const mc::Vec2& chest);
+    // The stage-1 lessons that follow a guided shot's burst.
+    void ShowChangeBallGuide();
+    void ShowComboWords();
+    // ---- end of tutorial
+
     // ---- items and power balls (features/HelloWorldItems.cpp, HelloWorldPowerBalls.cpp,
     // HelloWorldItemImpacts.cpp, HelloWorldItemButtons.cpp, HelloWorldSpecialItems.cpp; UseItem,
     // UseSpecialItems, AddSpecialPropsShow, UpdateNormalItemNum, ItemTimeScheduleSelector and the

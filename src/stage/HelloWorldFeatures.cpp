@@ -11,10 +11,6 @@ void HelloWorld::LoadSpecialUI() {}
 // Boss of a kill-the-boss or save-the-boss stage with its health bars.
 void HelloWorld::LoadBossInfo() {}
 
-// Tutorial: no stage shows one until the tutorial exists.
-bool HelloWorld::CheckIfNeedGuide() { return false; }
-void HelloWorld::DoGuide() {}
-
 void HelloWorld::CheckBirdEatBugsScheduleSelector(float) {}
 void HelloWorld::CheckAndHandleItemOutScheduleSelector(float) {}
 void HelloWorld::CheckBossSpeedBugsScheduleSelector(float) {}

@@ -15,9 +15,6 @@ void HelloWorld::HandleCoinFlyAlway(const mc::Vec2&) {}
 // A ball that flew to the boss; the boss's damage comes with the bosses.
 void HelloWorld::AttackBossCallBack(mc::Node* ball) { ball->removeFromParent(); }
 
-// The end of an erased ball's split animation.
-void HelloWorld::BomberOverCallBack(mc::Node* ball) { ball->removeFromParent(); }
-
 // No stones and no award chest exist before the creatures and the random awards do.
 bool HelloWorld::CheckCollisionWIthStone(const mc::Vec2&) { return false; }
 bool HelloWorld::CheckCollisionWithAwardItem(mc::Vec2&, const mc::Vec2&) { return false; }

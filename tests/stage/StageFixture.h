@@ -45,6 +45,8 @@ protected:
         ASSERT_EQ(data.LoadItemConfig(), 1);
         data.LoadSpecialStageShowConfig();
         CGameStatusMgr::instance().Reset();
+        // A player who has seen the lessons: they would pause the stages under test.
+        for (int stage = 1; stage <= 8; ++stage) CGameStatusMgr::instance().SetStageBeGuided(stage);
     }
     void TearDown() override {
         mctest::EngineTest::TearDown();

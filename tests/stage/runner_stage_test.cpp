@@ -83,7 +83,7 @@ TEST(StageRunner, DeclinedReviveEndsLost) {
         std::fputs("4600 tap 597 347\n4650 tap 597 347\n", f);
         std::fclose(f);
     }
-    RunResult run = RunStage("--stage 1 --input " + input + " --until lost --dump end");
+    RunResult run = RunStage("--set Guide1=1 --stage 1 --input " + input + " --until lost --dump end");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 1u);
     const nlohmann::json& stage = run.lines[0]["stage"];

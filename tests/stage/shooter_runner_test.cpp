@@ -42,7 +42,7 @@ TEST(ShooterRunner, ScriptedTapFiresAShot) {
         f << "# straight up from the gun at (400, 200)\n200 tap 400 400\n";
     }
     int status = -1;
-    const auto lines = RunRunner("--seed 1 --stage 1 --frames 203 --input " + script + " --dump 200,201,202", &status);
+    const auto lines = RunRunner("--set Guide1=1 --seed 1 --stage 1 --frames 203 --input " + script + " --dump 200,201,202", &status);
     ASSERT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(lines[0]["stage"]["shots"].empty());

@@ -1,0 +1,106 @@
+// The tutorial overlay drawn through the SDL back end with no display: the cover darkens the
+// stage, the lights cut clear holes into it, and nothing of the lights lands on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/SdlRenderer.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "stage/guide/GuideLayer.h"
+#include "stage/guide/LightSprite.h"
+
+namespace {
+
+class GuideDraw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Kept until the process ends (closing SDL video unloads the GL driver).
+        if (!renderer_) renderer_ = mc::SdlRenderer::createOffscreen(800, 480).release();
+        if (renderer_) renderer_->setKeepLastFrame(true);
+    }
+    void SetUp() override {
+        if (!renderer_) GTEST_SKIP() << "offscreen SDL video cannot be initialised here";
+        if (!renderer_->supportsCustomBlending()) GTEST_SKIP() << "no custom blend modes here";
+        const std::string assets = mc::FileUtils::defaultAssetsDir();
+        savedPaths_ = mc::FileUtils::instance().getSearchPaths();
+        mc::FileUtils::instance().setSearchPaths({assets, assets + "/data"});
+        root_ = mc::Node::create();
+        root_->retain();
+        // A white stage.
+        std::vector<uint8_t> px(4 * 4 * 4, 255);
+        mc::Sprite* stage = mc::Sprite::createWithTexture(mc::Texture2D::createWithPixels(std::move(px), 4, 4));
+        stage->setPosition(400.f, 240.f);
+        stage->setScaleX(200.f);
+        stage->setScaleY(120.f);
+        root_->addChild(stage);
+        // Made while the back end is the director's, as in a running game.
+        mc::Director::instance().setRenderer(renderer_);
+        guide_ = GuideLayer::create();
+        root_->addChild(guide_, GuideLayer::kZOrder);
+    }
+    void TearDown() override {
+        mc::Director::instance().setRenderer(nullptr);
+        if (root_) root_->release();
+        mc::TextureCache::instance().removeAll();
+        mc::AutoreleasePool::instance().drain();
+        if (renderer_) mc::FileUtils::instance().setSearchPaths(savedPaths_);
+    }
+    void drawFrame() {
+        renderer_->beginFrame(mc::Color4B(0, 0, 0, 255));
+        mc::DrawContext ctx;
+        ctx.renderer = renderer_;
+        root_->visit(ctx);
+        renderer_->endFrame();
+        ASSERT_TRUE(renderer_->readPixels(frame_, w_, h_));
+    }
+    // Brightness (red) of the pixel under a design point.
+    int at(float x, float y) const { return frame_[(size_t(h_ - 1 - int(y)) * w_ + size_t(x)) * 4]; }
+
+    static mc::SdlRenderer* renderer_;
+    mc::Node* root_ = nullptr;
+    GuideLayer* guide_ = nullptr;
+    std::vector<uint8_t> frame_;
+    int w_ = 0, h_ = 0;
+    std::vector<std::string> savedPaths_;
+};
+
+mc::SdlRenderer* GuideDraw::renderer_ = nullptr;
+
+TEST_F(GuideDraw, CoverDimsTheStageAndTheSpotLightsItsTarget) {
+    guide_->StartBasicBuideStep2(mc::Vec2(200.f, 300.f));
+    guide_->spot->setScale(1.2f);
+    guide_->finger->setVisible(false);
+    drawFrame();
+    EXPECT_NEAR(at(600.f, 100.f), 77, 3) << "white under a 0.7 black cover";
+    EXPECT_NEAR(at(200.f, 300.f), 255, 3) << "the middle of the spot is clear";
+    EXPECT_NEAR(at(250.f, 300.f), 77, 3) << "outside the spot";
+    // A second frame starts from a fresh cover: a spot moved away leaves no hole behind.
+    guide_->spot->setPosition(500.f, 300.f);
+    drawFrame();
+    EXPECT_NEAR(at(200.f, 300.f), 77, 3);
+    EXPECT_NEAR(at(500.f, 300.f), 255, 3);
+}
+
+TEST_F(GuideDraw, CounterLightCutsARectangleAndBossWordsBarelyDim) {
+    guide_->StartSaveBirdsGuide1(mc::Vec2(400.f, 200.f));
+    guide_->board->setVisible(false);
+    drawFrame();
+    EXPECT_NEAR(at(117.f, 419.f), 255, 3);
+    EXPECT_NEAR(at(60.f, 419.f), 255, 8) << "the rectangle is 203 points wide";
+    EXPECT_NEAR(at(117.f, 380.f), 77, 3);
+
+    guide_->removeFromParent();
+    guide_ = GuideLayer::create();
+    root_->addChild(guide_, GuideLayer::kZOrder);
+    guide_->ShowBossWords(mc::Vec2(600.f, 300.f), "ui_Boss_Notice_1.png");
+    drawFrame();
+    EXPECT_NEAR(at(100.f, 100.f), 252, 3) << "a cover at 0.01";
+}
+
+}  // namespace
