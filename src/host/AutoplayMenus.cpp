@@ -26,8 +26,9 @@ namespace {
 constexpr long kLookFrames = 20;
 // Frames after a press in which nothing else is pressed: the screen answers meanwhile.
 constexpr long kAfterPress = 40;
-// The victory overlay counts its stars for up to 1.5 s; the player watches them.
-constexpr long kVictoryFrames = 100;
+// The victory overlay lands, counts its stars and lights up over about three seconds; the
+// player watches them.
+constexpr long kVictoryFrames = 200;
 // The stage strip's tappable band (SelectStageScene::CheckOperateInBigStageAera).
 constexpr float kStripLeft = 72.f, kStripRight = 729.f;
 
