@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/BossDes.h"
 #include "data/SceneInfo.h"
+#include "engine/Armature.h"
 #include "engine/Layer.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"
@@ -416,6 +418,61 @@ private:
     void ShowChangeBallGuide();
     void ShowComboWords();
     // ---- end of tutorial
+
+    // ---- energy, gun skill and bosses (features/HelloWorldEnergy.cpp, features/HelloWorldBoss.cpp,
+    // features/HelloWorldBossAttacks.cpp; AddEnergy, LoadPowerAndProcessBar, LoadBossInfo,
+    // AttackBossCallBack and the two boss timers are declared above)
+public:
+    // Energy. The bar's vertical scale is energy / power; a gun without a skill has no bar.
+    void GunsPowerCallBack(mc::Node* carrier);
+    void EnergyDrainScheduleSelector(float dt);
+    // Boss attacks on the gun: cut the energy by a percentage; spin the gun for some seconds.
+    void DoDeduceGunPower(int percent);
+    void DoBadToGuns(int seconds);
+    void GunRotateOverCallBack();
+    mc::Sprite* energyBar = nullptr;  // child of the layer, or null
+
+    // Bosses. Movements of a boss animation by index: 0 "Hit", 1 "StandBy", 2 "Push".
+    static constexpr int kBossHit = 0;
+    static constexpr int kBossStandBy = 1;
+    static constexpr int kBossPush = 2;
+    void animationEvent(mc::Armature* armature, mc::MovementEventType type, const std::string& movement);
+    // True while the boss animation idles, the only time it may attack.
+    bool BossStandingBy() const;
+    // Starts an attack of a kind: remembered in bossSkill, acted out at the end of "Push".
+    void StartBossAttack(int kind);
+    void PowerTheBugs(const mc::Vec2& point);
+    void BossCircleCallBack();
+    void DoBossChangeColor(int count);
+    void DoBossFreezeBalls(int count);
+    bool DoBossEatBoxes(int seconds, int percent);
+    // A boss notice picture that rises from the centre while fading, then goes.
+    void ShowBossNotice(const char* picture, float seconds, int opacity, int zOrder = 1000000000);
+    // A shock ring at a point that grows while fading out in 1 s.
+    mc::Sprite* ShowShockRing(const mc::Vec2& at);
+    // The end: the last words, the death or the freeing, the key, then the stage's result.
+    void BossDefeated();
+    void BossWordsNotification(mc::Ref* object);
+    void BossDeath();
+    void BossFreed();
+    void VisibleCallBack(mc::Node* node);
+    void BossCallBack(mc::Node* node);
+    void BossOverTextShowScheduleSelector(float dt);
+
+    int bossSkill = 0;                        // attack being played, 1 ... 7, or 0
+    int bossSkillArgs[6] = {0, 0, 0, 0, 0, 0};  // its numbers; the value is the second
+    float bossScale = 1.f;                    // the boss block's scale and rotation
+    float bossRotation = 0.f;
+    float bossBarFullScale = 0.f;             // the fill's horizontal scale at full health
+    mc::Sprite* bossBarBack = nullptr;        // children of the layer while the boss lives
+    mc::Sprite* bossBarFill = nullptr;
+    mc::Node* bossNode = nullptr;             // kill: the animation; save: the picture in ice
+    char bossDeadPrefix[64] = {};
+    int bossDeadFrames = 0;
+    bool bossHasSkills = false;               // the stage's boss skills, kill-the-boss only
+    SpecialBossSkill bossSkills;              // pairs and records are used once, in list order
+    bool chestGone = true;                    // no uneaten chest since the last one was eaten
+    // ---- end of energy, gun skill and bosses
 
     // ---- items and power balls (features/HelloWorldItems.cpp, HelloWorldPowerBalls.cpp,
     // HelloWorldItemImpacts.cpp, HelloWorldItemButtons.cpp, HelloWorldSpecialItems.cpp; UseItem,

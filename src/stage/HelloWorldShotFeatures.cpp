@@ -5,15 +5,9 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 
-// Energy and its bar come with the gun skill.
-void HelloWorld::AddEnergy(float, const mc::Vec2&) {}
-
 // Birds and coins released from their balls come with the creatures.
 void HelloWorld::HandleBirdFlyAlway(const mc::Vec2&) {}
 void HelloWorld::HandleCoinFlyAlway(const mc::Vec2&) {}
-
-// A ball that flew to the boss; the boss's damage comes with the bosses.
-void HelloWorld::AttackBossCallBack(mc::Node* ball) { ball->removeFromParent(); }
 
 // No stones and no award chest exist before the creatures and the random awards do.
 bool HelloWorld::CheckCollisionWIthStone(const mc::Vec2&) { return false; }
