@@ -5,6 +5,7 @@
 
 #include "engine/UserDefault.h"
 #include "progress/CUserDataMgr.h"
+#include "screens/GunsPropLayer.h"
 #include "stage/ShooterFixture.h"
 #include "stage/overlays/WordsLayer.h"
 
@@ -349,8 +350,22 @@ TEST_F(ItemButtonsTest, PressWithoutStockOrWhileBusyUsesNothing) {
     EXPECT_EQ(w->score, score);
     EXPECT_EQ(count(6), 0);
     bool notice = false;
-    for (mc::Node* n : w->getParent()->getChildren()) notice = notice || dynamic_cast<WordsLayer*>(n);
+    GunsPropLayer* mall = nullptr;
+    for (mc::Node* n : w->getParent()->getChildren()) {
+        notice = notice || dynamic_cast<WordsLayer*>(n);
+        if (auto* m = dynamic_cast<GunsPropLayer*>(n)) mall = m;
+    }
     EXPECT_TRUE(notice);
+    ASSERT_NE(mall, nullptr);
+    EXPECT_TRUE(w->touchForbidden);
+    // A press while the mall is open does nothing; closing it gives the stage back, counts
+    // refreshed.
+    press(3);
+    EXPECT_EQ(count(3), 2);
+    CGameStatusMgr::instance().UpdateNormalItemNum(6, 4);
+    mall->menuCloseCallback(nullptr);
+    EXPECT_FALSE(w->touchForbidden);
+    EXPECT_EQ(text(button(6), 1001), "4");
 
     struct Case {
         const char* busy;

@@ -7,6 +7,7 @@
 #include "data/CConfigFileMgr.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/GunsPropLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
 #include "stage/features/ItemSkill.h"
@@ -112,10 +113,14 @@ void HelloWorld::menuUseItemCallback(mc::Ref* sender) {
     const int item = button->getTag();
     const int n = status.GetNormalItemNum(item);
     if (n < 1) {
-        if (parent) {
-            WordsLayer* words = WordsLayer::create();
-            parent->addChild(words, WordsLayer::kDefaultZ);
-            words->ShowNoMoney();
+        // None left: the item mall opens over the stage, which stands still until it closes.
+        if (!parent) return;
+        WordsLayer* words = WordsLayer::create();
+        parent->addChild(words, WordsLayer::kDefaultZ);
+        words->ShowNoMoney();
+        if (GunsPropLayer* mall = GunsPropLayer::create()) {
+            parent->addChild(mall, 1000);
+            ForbidTouch(true);
         }
         return;
     }
