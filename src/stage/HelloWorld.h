@@ -522,4 +522,45 @@ private:
     mc::Sprite* DetachBallSprite(int id);
     void ShowFiftyLabel(const mc::Vec2& at);
     // ---- end of items and power balls
+
+    // ---- meteor shower, award items, chest, gap attraction (features/HelloWorldMeteor.cpp,
+    // HelloWorldAwards.cpp, HelloWorldGapAttraction.cpp; CheckAndHandleItemOutScheduleSelector,
+    // CheckRandomAwardScheduleSelector, CheckAndDoSpecialBackSelector, CheckCollisionWithAwardItem,
+    // DoSpecialRandAward and CheckCollionAndHandleRandomItem are declared above)
+public:
+    static constexpr int kChestTag = 123456789;       // the chest, a child of the layer
+    static constexpr int kChestLightTag = 123456790;  // the light turning behind it
+    static constexpr int kRockTag = 100003301;        // a meteor rock in flight
+    // Meteor shower (items 9 and 13): 128 targets over the whole screen, three rocks every 0.1 s
+    // until every target has had its rock. A shower started while one runs refills the targets
+    // and throws three more rocks each run.
+    void HandAtombomb(const mc::Vec2& at);
+    void AtombScheduleSelector(float dt);
+    // A rock lands: shock wave, sometimes a coin, and the balls within 60 points are destroyed.
+    void AtomCallBack(mc::Node* rock);
+    // The first, bigger rock of a shower shakes the screen when it lands.
+    void StoneGroundCallBack();
+    // A coin (or a diamond) that flies from a point off the bottom of the screen in 3 s.
+    void CoinPop(const mc::Vec2& from);
+    void DiamondPop(const mc::Vec2& from);
+    // Chest life, each second from TimeScheduleSelector: ages the chest, fades it out at the end.
+    void AgeChest(float dt);
+    // A chest's item reached the gun: it is used.
+    void SkillToGunCallBack(mc::Node* carrier);
+    // The item ids a chest can hold on a stage.
+    static const std::vector<int>& ChestItems(int stage);
+
+    std::vector<mc::Vec2> atomTargets;  // meteor targets without their rock yet
+    int atomShowers = 0;                // showers feeding the running meteor timer
+    float chestAge = 0.f;               // seconds since the newest chest came
+
+private:
+    // Throws one rock from start to end in 1 s; the first rock of a shower also shakes the screen.
+    void ThrowRock(const mc::Vec2& start, const mc::Vec2& end, bool first);
+    // The carrier that coins, diamonds and chest items fly on: "point.png" with its trail.
+    mc::Sprite* MakeAwardCarrier(const mc::Vec2& at);
+    void PopAward(const mc::Vec2& from, bool diamond);
+    // The shock-wave frames, cut once from their pictures with the size of the first.
+    std::vector<mc::RefPtr<mc::SpriteFrame>> shockFrames_;
+    // ---- end of meteor shower, award items, chest, gap attraction
 };

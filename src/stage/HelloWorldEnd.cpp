@@ -64,9 +64,10 @@ void HelloWorld::StageTargetShow() {
 
 void HelloWorld::TargetShowOverScheduleSelector(float) { removeChildByTag(kTargetBoxTag); }
 
-void HelloWorld::TimeScheduleSelector(float) {
+void HelloWorld::TimeScheduleSelector(float dt) {
     UpdateProcessShow();
-    // The random award's lifetime and the gun's energy drain come with those features.
+    AgeChest(dt);
+    // The gun's energy drain comes with that feature.
 }
 
 int HelloWorld::BallsLeft() const {

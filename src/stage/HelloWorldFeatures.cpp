@@ -6,8 +6,5 @@
 void HelloWorld::LoadSpecialUI() {}
 
 void HelloWorld::CheckBirdEatBugsScheduleSelector(float) {}
-void HelloWorld::CheckAndHandleItemOutScheduleSelector(float) {}
 void HelloWorld::StoneCheckScheduleSelector(float) {}
-void HelloWorld::CheckRandomAwardScheduleSelector(float) {}
 void HelloWorld::CheckAndHandleBugDeathSelector(float) {}
-void HelloWorld::CheckAndDoSpecialBackSelector(float) {}

@@ -9,28 +9,8 @@
 void HelloWorld::HandleBirdFlyAlway(const mc::Vec2&) {}
 void HelloWorld::HandleCoinFlyAlway(const mc::Vec2&) {}
 
-// No stones and no award chest exist before the creatures and the random awards do.
+// No stones exist before the creatures do.
 bool HelloWorld::CheckCollisionWIthStone(const mc::Vec2&) { return false; }
-bool HelloWorld::CheckCollisionWithAwardItem(mc::Vec2&, const mc::Vec2&) { return false; }
-void HelloWorld::DoSpecialRandAward(const mc::Vec2&) {}
-
-// A shot collects the first combo award item lying within 40 points of it.
-bool HelloWorld::CheckCollionAndHandleRandomItem(const mc::Vec2& point) {
-    for (size_t k = 0; k < awardItems.size(); ++k) {
-        mc::Sprite* carrier = awardItems[k].sprite;
-        if (!carrier || carrier->getParent() != this) continue;
-        const mc::Vec2 at = carrier->getPosition();
-        const int dx = int(at.x - point.x);
-        const int dy = int(at.y - point.y);
-        if (dx * dx + dy * dy >= 1600) continue;
-        const int kind = carrier->getTag();
-        awardItems.erase(awardItems.begin() + long(k));
-        carrier->removeFromParent();
-        UseItem(kind, at);
-        return true;
-    }
-    return false;
-}
 
 // Screen shake comes with the effects.
 void HelloWorld::ShakeScene(int, float, float, bool) {}
