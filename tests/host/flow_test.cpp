@@ -133,3 +133,46 @@ TEST_F(FlowTest, StageOneWonStaysWonAcrossARestart) {
         }
     }
 }
+
+// A stage the built-in player cannot win: the tap on the revive offer's close button (at
+// (597, 347) on the full-size panel, here one frame before the panel has grown to full size
+// about the screen centre, so it comes before the player takes the offer) declines it. With
+// health left the player retries from the failure overlay; without health it never leaves the
+// stage map for a stage.
+TEST_F(FlowTest, LostStageIsRetriedOnlyWithHealthLeft) {
+    const std::string base = "--data '" + std::string(MC_FIXTURES_DIR) + "/flow' --set CurrentStage=7 --autoplay ";
+    Run probe = run(base + "--frames 900 --dump every:1");
+    ASSERT_EQ(probe.status, 0) << probe.err;
+    long offered = -1;
+    for (const nlohmann::json& s : probe.lines) {
+        if (s["stage"].is_object() && s["stage"]["reviveOffered"].get<bool>()) {
+            offered = s["frame"].get<long>();
+            break;
+        }
+    }
+    ASSERT_GT(offered, 0) << "no revive offer";
+    const long at = offered + 17;
+    write("decline.txt", std::to_string(at) + " down 577 336\n" + std::to_string(at) + " up 577 336\n");
+
+    Run lost = run(base + "--input '" + path("decline.txt") + "' --frames " + std::to_string(at + 400) +
+                   " --dump every:5");
+    ASSERT_EQ(lost.status, 0) << lost.err;
+    std::vector<std::string> seen;
+    for (const nlohmann::json& s : lost.lines) {
+        if (s["frame"].get<long>() <= at) continue;
+        const std::string what = Shows(s);
+        if (seen.empty() || seen.back() != what) seen.push_back(what);
+    }
+    const std::vector<std::string> retried = {"HelloWorld 7 +GameFailureLayer",
+                                              "HelloWorld 7 +GameFailureLayer +ChooseItemLayer", "HelloWorld 7"};
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(seen.end() - 3, seen.end()), retried) << seen.front();
+    EXPECT_EQ(lost.lines.back()["stage"]["result"], "none");
+
+    Run noHealth = run(base + "--set CurHealth=0 --set RecoverTime=1700000000 --frames 1200 --dump every:30");
+    ASSERT_EQ(noHealth.status, 0) << noHealth.err;
+    for (const nlohmann::json& s : noHealth.lines) {
+        if (s["frame"].get<long>() < 360) continue;
+        EXPECT_EQ(Shows(s), "SelectStageScene") << s["frame"];
+    }
+}
