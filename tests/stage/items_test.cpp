@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sound.h"
 #include "engine/UserDefault.h"
 #include "progress/CUserDataMgr.h"
 #include "screens/GunsPropLayer.h"
@@ -150,6 +151,21 @@ TEST_F(ItemsTest, RetreatAfterReviveOwnsTheSpeed) {
     w->itemSpeedFactor = 48.f;
     for (int i = 0; i < 40; ++i) w->ItemTimeScheduleSelector(0.5f);
     EXPECT_FLOAT_EQ(w->itemSpeedFactor, 48.f);
+}
+
+// Both meteor ids start the shower; only 9 has its sound.
+TEST_F(ItemsTest, MeteorIdsStartTheShower) {
+    for (int item : {9, 13}) {
+        w->atomTargets.clear();
+        w->unschedule(schedule_selector(HelloWorld::AtombScheduleSelector));
+        mc::SoundService::instance().clearEvents();
+        w->UseItem(item, mc::Vec2(0.f, 0.f));
+        EXPECT_EQ(w->atomTargets.size(), 128u) << item;
+        EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::AtombScheduleSelector))) << item;
+        bool sound = false;
+        for (const mc::SoundEvent& e : mc::SoundService::instance().events()) sound = sound || e.name == "Atom.mp3";
+        EXPECT_EQ(sound, item == 9);
+    }
 }
 
 TEST_F(ItemsTest, IdsWithoutAnItemDoNothing) {

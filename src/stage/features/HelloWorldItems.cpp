@@ -59,12 +59,14 @@ void HelloWorld::UseItem(int item, const mc::Vec2& at) {
         case 8: HandMutiChangeColor(at); break;
         case 9:
             CAudioMgr::instance().PlayEffect("Atom.mp3");
+            HandAtombomb(at);
             break;
         case 10:
             CAudioMgr::instance().PlayEffect("UseBug.mp3");
             break;
         case 11: HandClearSameBalls(at); break;
         case 12: HandSingleColor(at); break;
+        case 13: HandAtombomb(at); break;
         default: break;
     }
 }
