@@ -430,6 +430,8 @@ public:
     void DoDeduceGunPower(int percent);
     void DoBadToGuns(int seconds);
     void GunRotateOverCallBack();
+    // Ends a spin whose gun was replaced before the rotation could end it.
+    void GunSpinCheckScheduleSelector(float dt);
     mc::Sprite* energyBar = nullptr;  // child of the layer, or null
 
     // Bosses. Movements of a boss animation by index: 0 "Hit", 1 "StandBy", 2 "Push".

@@ -130,5 +130,17 @@ TEST_F(EnergyTest, SpinningGunFiresWhereItPointsUntilTheSpinEnds) {
     EXPECT_FALSE(w->gunSpinning);
 }
 
+TEST_F(EnergyTest, ASpinEndsEvenWhenItsGunIsReplacedMidway) {
+    HelloWorld* w = enterWithSkill();
+    ASSERT_NE(w, nullptr);
+    w->DoBadToGuns(1);
+    step(20);
+    CGameStatusMgr::instance().OverrideCurrentGun(1);
+    w->CheckGunTypeChange();  // the spinning gun leaves with its rotation
+    EXPECT_TRUE(w->gunSpinning);
+    step(50);
+    EXPECT_FALSE(w->gunSpinning);
+}
+
 }  // namespace
 }  // namespace stagetest

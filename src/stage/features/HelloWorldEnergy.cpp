@@ -20,6 +20,7 @@ constexpr int kPowerBarZ = 1410065507;
 constexpr int kSparkZ = 1000000;
 constexpr int kCarrierZ = 1000000010;
 constexpr int kFlashZ = 100000000;
+constexpr int kSpinTag = 4401;  // the gun's spin action
 // The release and the energy cut start their flights at the bar's middle.
 const mc::Vec2 kBarMiddle(773.f, 320.f);
 
@@ -141,8 +142,16 @@ void HelloWorld::DoBadToGuns(int seconds) {
     ShowBossNotice("ui_Boss_Notice_4.png", 3.0f, 100);
     if (!gun || seconds <= 0) return;
     gunSpinning = true;
-    gun->runAction(mc::Sequence::create(mc::RotateTo::create(float(seconds), float(seconds) * 360.f),
-                                        mc::CallFunc::create(this, callfunc_selector(HelloWorld::GunRotateOverCallBack))));
+    gun->stopActionByTag(kSpinTag);
+    mc::Action* spin = mc::Sequence::create(mc::RotateTo::create(float(seconds), float(seconds) * 360.f),
+                                            mc::CallFunc::create(this, callfunc_selector(HelloWorld::GunRotateOverCallBack)));
+    spin->setTag(kSpinTag);
+    gun->runAction(spin);
+    scheduleOnce(schedule_selector(HelloWorld::GunSpinCheckScheduleSelector), float(seconds) + 0.1f);
 }
 
 void HelloWorld::GunRotateOverCallBack() { gunSpinning = false; }
+
+void HelloWorld::GunSpinCheckScheduleSelector(float) {
+    if (!gun || !gun->getActionByTag(kSpinTag)) gunSpinning = false;
+}
