@@ -263,6 +263,8 @@ TEST_F(GuideTest, StageTwoChestComesTwoSecondsAfterTheOpeningWithItsLessonTheFir
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->getOpacity(), 150);
     EXPECT_FLOAT_EQ(light->getScale(), 0.5f);
+    EXPECT_FALSE(w->chestGone) << "a boss may eat it";
+    EXPECT_LT(w->chestAge, 0.1f);
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->kind, GuideLayer::kChest);
     EXPECT_EQ(guide()->target, mc::Vec2(700.f, 100.f));

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kChestTag = 123456789;
-constexpr int kChestLightTag = 123456790;
 
 bool Seen(int stage) { return CGameStatusMgr::instance().GetStageGuideInfo(stage) != 0; }
 
@@ -316,6 +314,9 @@ void HelloWorld::CheckRandomAwardGuideScheduleSelector(float) {
         addChild(light, 100000000, kChestLightTag);
         light->runAction(mc::RotateTo::create(400.f, 36000.f));
     }
+    // A chest like any other from here on: it ages, and a boss may eat it.
+    chestGone = false;
+    chestAge = 0.f;
     RandomAwardGuideForChest(at, false);
 }
 
