@@ -218,8 +218,11 @@ bool HelloWorld::LoadData() {
             schedule(schedule_selector(HelloWorld::CheckBossSpeedBugsScheduleSelector), info.bossSpeedBugs);
         }
     }
-    if (info.other.stoneNum > 0 && info.other.checkTime > 0.f) {
-        schedule(schedule_selector(HelloWorld::StoneCheckScheduleSelector), info.other.checkTime);
+    if (info.other.stoneNum > 0) {
+        GenerateStones();
+        if (info.other.checkTime > 0.f) {
+            schedule(schedule_selector(HelloWorld::StoneCheckScheduleSelector), info.other.checkTime);
+        }
     }
     UpdateAllPathSpeeds();
     if (stageType == 3 || stageType == 4 || stageType == 7) LoadSpecialUI();

@@ -525,6 +525,55 @@ private:
     void ShowFiftyLabel(const mc::Vec2& at);
     // ---- end of items and power balls
 
+    // ---- creatures and effects (features/HelloWorldBugs.cpp, HelloWorldBirdsCoins.cpp,
+    // HelloWorldStones.cpp, HelloWorldEffects.cpp; HandleBirdFlyAlway, HandleCoinFlyAlway,
+    // CheckCollisionWIthStone, ShakeScene, LoadSpecialUI and the creature timers are declared above)
+public:
+    // Beetles. Beetles of waves are the type-100 balls of the chains; item beetles run from the
+    // holes back towards the path start and eat the balls they meet.
+    void HandBugs(const mc::Vec2& point);
+    void BugsMoveScheduleSelector(float dt);
+    void BirdEatBugsCallBack();
+    void HandBirdEatBugs();
+    // End of a dying beetle's picture (path 0, path 1 and later): counts it on a kill-beetles stage.
+    void BugDeathCallBack(mc::Node* bug);
+    void BugDeathCallBack1(mc::Node* bug);
+    void AddBugKillNum();
+    // One frame of a running beetle: 12 steps back, turned along the path, on its road's z-order.
+    void MoveBug(BugDes& bug);
+    // Beetle ball `index` of a path leaves its chain and dies; a bird's prey always fades out.
+    void KillBeetle(int path, int index, bool byBird);
+    // A point just off the screen on a side drawn at random, where birds come from and go to.
+    static mc::Vec2 OffScreenPoint();
+    // A spinning coin on the award carrier at a point, for the caller to move.
+    mc::Sprite* MakeCoinCarrier(const mc::Vec2& at);
+    // A "10" score label at a point that waits `delay` s, rises 80 points in `rise` s and goes.
+    void ShowTenLabel(const mc::Vec2& at, float delay, float rise);
+    // A counted target (beetles, birds, coins) is met: the stage is decided and its end notice
+    // follows 3 s later. Runs once.
+    void CountedTargetComplete();
+    // Stones: every place, or stoneLimit places drawn without repeats; later stones rise on free
+    // places.
+    void GenerateStones();
+    void RaiseStone(int place, int zOrder, bool rising);
+    // Screen shake and boss clouds; a cloud record is {threshold, lifetime s, x, y, scale %,
+    // rotation deg}.
+    void ShakyScheduleSelector(float dt);
+    void GenerateClound(const FiveNum& record);
+
+    int birdPath = 0;   // path and ball id of the beetle a bird flies to
+    int birdPrey = 0;
+    bool countedTargetDone = false;
+    std::vector<ItemLikeStoneInfo> stonePlaces;
+    int stoneLimit = 0;
+    std::map<int, mc::RefPtr<mc::Sprite>> stones;  // place index -> the stone standing there
+    int stoneCount = 0;
+    int shakeCount = 0;        // cycles of four ticks in the running shake
+    float shakeInterval = 0.f; // seconds between ticks
+    float shakeAmplitude = 0.f;
+    int shakeStep = 0;         // ticks done
+    // ---- end of creatures and effects
+
     // ---- meteor shower, award items, chest, gap attraction (features/HelloWorldMeteor.cpp,
     // HelloWorldAwards.cpp, HelloWorldGapAttraction.cpp; CheckAndHandleItemOutScheduleSelector,
     // CheckRandomAwardScheduleSelector, CheckAndDoSpecialBackSelector, CheckCollisionWithAwardItem,

@@ -341,38 +341,6 @@ void HelloWorld::GameEndDelayMoveScheduleSelector(float) {
     CAudioMgr::instance().PlayEffect("AddBonus.mp3");
 }
 
-// Each beetle runs back towards the path start at 12 steps a frame; every fifth step of a path
-// scores 10 points and wins a coin one time in ten.
-void HelloWorld::GameEndBugsMoveScheduleSelector(float) {
-    for (size_t k = 0; k < bonusBugs.size();) {
-        BugDes& bug = bonusBugs[k];
-        OnePathDesInfo& path = paths[size_t(bug.path)];
-        for (int step = 0; step < 12; ++step) {
-            --bug.pos;
-            if (++path.bonusSteps % 5 != 0) continue;
-            AddScore(10);
-            if (lrand48() % 100 < 10) AddCoin(1);
-        }
-        if (bug.pos <= kPathLeadIn) {
-            if (bug.sprite) bug.sprite->removeFromParent();
-            bonusBugs.erase(bonusBugs.begin() + long(k));
-            continue;
-        }
-        if (bug.sprite) {
-            const mc::Vec2& p = path.points[size_t(bug.pos)];
-            bug.sprite->setRotation(CalculateAngel(bug.sprite->getPosition(), p, bug.sprite->getRotation()));
-            bug.sprite->setPosition(p);
-        }
-        ++k;
-    }
-    if (!bonusBugs.empty()) return;
-    unschedule(schedule_selector(HelloWorld::GameEndBugsMoveScheduleSelector));
-    if (score > CGameStatusMgr::instance().GetBestScore(stageId)) {
-        CGameStatusMgr::instance().UpdateBestScore(stageId, score);
-    }
-    schedule(schedule_selector(HelloWorld::GameOverScheduleSelector), 1.0f);
-}
-
 void HelloWorld::GameOverScheduleSelector(float) {
     CAudioMgr::instance().StopAllEffect();
     unscheduleAllSelectors();

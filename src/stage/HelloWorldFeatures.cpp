@@ -2,9 +2,3 @@
 // core calls. Each does nothing yet; the feature work fills them in.
 #include "stage/HelloWorld.h"
 
-// Counter of a counted target (birds, beetles, coins).
-void HelloWorld::LoadSpecialUI() {}
-
-void HelloWorld::CheckBirdEatBugsScheduleSelector(float) {}
-void HelloWorld::StoneCheckScheduleSelector(float) {}
-void HelloWorld::CheckAndHandleBugDeathSelector(float) {}

@@ -5,16 +5,6 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 
-// Birds and coins released from their balls come with the creatures.
-void HelloWorld::HandleBirdFlyAlway(const mc::Vec2&) {}
-void HelloWorld::HandleCoinFlyAlway(const mc::Vec2&) {}
-
-// No stones exist before the creatures do.
-bool HelloWorld::CheckCollisionWIthStone(const mc::Vec2&) { return false; }
-
-// Screen shake comes with the effects.
-void HelloWorld::ShakeScene(int, float, float, bool) {}
-
 int HelloWorld::ItemDamageScope(int item) const {
     const auto& skills = CConfigFileMgr::instance().GetSkillInfo();
     auto it = skills.find(item);
