@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "host/AutoplayMenus.h"
 #include "host/HostHooks.h"
+#include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
 #include "stage/guide/GuideLayer.h"
@@ -197,7 +198,8 @@ bool UseItemButton(const HelloWorld& w) {
     if (!danger) return false;
     for (int item : {6, 2, 1, 4}) {
         mc::Node* button = w.itemMenu->getChildByTag(item);
-        if (!button || !button->isVisible()) continue;
+        // With none left the press would open the item mall instead.
+        if (!button || !button->isVisible() || CGameStatusMgr::instance().GetNormalItemNum(item) < 1) continue;
         Tap(button->convertToWorldSpace(mc::Vec2(button->getContentSize().width / 2,
                                                  button->getContentSize().height / 2)));
         quiet = 300;

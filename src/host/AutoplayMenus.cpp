@@ -1,8 +1,9 @@
 // The built-in player between stages (--autoplay). Through the same queued taps a player makes
 // it goes from the main menu to the stage map, opens the newest stage, starts it from the item
 // choice, and after the stage presses next on the victory overlay; on the failure overlay it
-// retries while health is left and goes back to the map when it is out. It waits for each
-// screen to come to rest before it presses, and leaves the stage itself to the stage player.
+// retries while health is left and goes back to the map when it is out. It buys nothing: the
+// item mall, the coin shop and the health popups are closed again. It waits for each screen to
+// come to rest before it presses, and leaves the stage itself to the stage player.
 #include "host/AutoplayMenus.h"
 
 #include "engine/Director.h"
@@ -11,8 +12,12 @@
 #include "progress/CGameStatusMgr.h"
 #include "screens/ChooseItemLayer.h"
 #include "screens/GameInLoadingLayer.h"
+#include "screens/GetMoneyLayer.h"
+#include "screens/GoodPlayLayer.h"
+#include "screens/GunsPropLayer.h"
 #include "screens/MainMenuLayer.h"
 #include "screens/MainMenuScene.h"
+#include "screens/RecoverLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
 #include "stage/overlays/GameFailureLayer.h"
@@ -132,6 +137,32 @@ void PlayStageMap(SelectStageScene& map) {
     Press(button);
 }
 
+// A shop or health popup over whatever it opened on: its close button, topmost popup first (the
+// coin shop opens over the item mall and bans it meanwhile). True while one is shown.
+bool ClosePopups(const mc::Scene& scene) {
+    const mc::Node* close = nullptr;
+    const mc::Node* popup = nullptr;
+    if (auto* coins = Find<GetMoneyLayer>(&scene)) {
+        popup = coins;
+        close = coins->menu ? coins->menu->getChildByTag(GetMoneyLayer::kCloseTag) : nullptr;
+    } else if (auto* mall = Find<GunsPropLayer>(&scene)) {
+        popup = mall;
+        // Close is the first item of the board's button menu, the gift pack the second.
+        if (!mall->IsTouchForbidden() && mall->buttonMenu && !mall->buttonMenu->getChildren().empty()) {
+            close = mall->buttonMenu->getChildren()[0];
+        }
+    } else if (auto* gift = Find<GoodPlayLayer>(&scene)) {
+        popup = gift;
+        close = gift->closeItem;
+    } else if (auto* recover = Find<RecoverLayer>(&scene)) {
+        popup = recover;
+        close = recover->closeItem;
+    }
+    if (!popup) return false;
+    if (g_menus.quiet == 0 && Watch(popup) >= kLookFrames && close && close->isVisible()) Press(close);
+    return true;
+}
+
 }  // namespace
 
 bool PlayMenusStep() {
@@ -142,6 +173,7 @@ bool PlayMenusStep() {
 
     // Overlays first: they cover the screen below and take its touches.
     if (Find<GameInLoadingLayer>(scene) || Find<WordsLayer>(scene)) return true;
+    if (ClosePopups(*scene)) return true;
     if (auto* choice = dynamic_cast<ChooseItemLayer*>(scene->getChildByTag(ChooseItemLayer::kTag))) {
         if (g_menus.quiet == 0) PlayItemChoice(*choice);
         return true;

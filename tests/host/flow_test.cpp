@@ -176,3 +176,21 @@ TEST_F(FlowTest, LostStageIsRetriedOnlyWithHealthLeft) {
         EXPECT_EQ(Shows(s), "SelectStageScene") << s["frame"];
     }
 }
+
+// The player buys nothing: a tap on the stage's shop button opens the item mall over the stage,
+// and the built-in player closes it again and plays the stage to its end.
+TEST_F(FlowTest, BuiltInPlayerClosesTheItemMallAndPlaysOn) {
+    write("mall.txt", "700 tap 648 460\n");
+    Run r = run("--stage 3 --autoplay --input '" + path("mall.txt") + "' --until ended --dump every:10,end");
+    ASSERT_EQ(r.status, 0) << r.err;
+    long opened = -1, closed = -1;
+    for (const nlohmann::json& s : r.lines) {
+        const bool mall = Shows(s).find("+GunsPropLayer") != std::string::npos;
+        if (mall && opened < 0) opened = s["frame"].get<long>();
+        if (!mall && opened > 0 && closed < 0) closed = s["frame"].get<long>();
+    }
+    ASSERT_GT(opened, 0) << "the tap did not open the item mall";
+    ASSERT_GT(closed, opened) << "the item mall stayed open";
+    EXPECT_LT(closed - opened, 120);
+    EXPECT_EQ(r.lines.back()["stage"]["result"], "won");
+}
