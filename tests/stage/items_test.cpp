@@ -153,6 +153,16 @@ TEST_F(ItemsTest, RetreatAfterReviveOwnsTheSpeed) {
     EXPECT_FLOAT_EQ(w->itemSpeedFactor, 48.f);
 }
 
+// The bug item sends one beetle out of each path's hole.
+TEST_F(ItemsTest, BugItemReleasesBeetles) {
+    mc::SoundService::instance().clearEvents();
+    w->UseItem(10, mc::Vec2(0.f, 0.f));
+    EXPECT_EQ(w->itemBugs.size(), w->paths.size());
+    bool sound = false;
+    for (const mc::SoundEvent& e : mc::SoundService::instance().events()) sound = sound || e.name == "UseBug.mp3";
+    EXPECT_TRUE(sound);
+}
+
 // Both meteor ids start the shower; only 9 has its sound.
 TEST_F(ItemsTest, MeteorIdsStartTheShower) {
     for (int item : {9, 13}) {

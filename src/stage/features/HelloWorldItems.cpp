@@ -63,6 +63,7 @@ void HelloWorld::UseItem(int item, const mc::Vec2& at) {
             break;
         case 10:
             CAudioMgr::instance().PlayEffect("UseBug.mp3");
+            HandBugs(at);
             break;
         case 11: HandClearSameBalls(at); break;
         case 12: HandSingleColor(at); break;
