@@ -1,8 +1,9 @@
 #pragma once
 // Stage tests of the bosses and the gun's energy: the stages of tests/fixtures/boss (a straight
-// road along y = 300 from x = 20, gun at (400, 200); 1 kill the boss, 2 save the boss, 3 kill the
-// boss without last words, 4 a boss with no record, 5 no boss), its bosses of 100 health, its
-// guns (1 without a skill; 2 with power 100, dec 2 and 4 / 5 / 6 energy a ball by level).
+// road along y = 300 from x = 20, gun at (400, 200); 11 kill the boss, 12 save the boss, 13 kill
+// the boss without last words, 14 a boss with no record, 15 no boss; no lesson has these ids),
+// its bosses of 100 health, its guns (1 without a skill; 2 with power 100, dec 2 and 4 / 5 / 6
+// energy a ball by level).
 #include <string>
 
 #include "engine/Armature.h"

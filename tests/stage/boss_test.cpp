@@ -1,6 +1,10 @@
 // Bosses: set-up and bars, damage by attack-colour balls, the attack choice and its order, each
 // attack on the chains, and the end (death or freeing) through to the stage's victory.
 #include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
 
 #include "BossFixture.h"
 #include "engine/NotificationCenter.h"
@@ -14,7 +18,7 @@ constexpr int kNoticeZ = 1000000000;
 // ---- set-up
 
 TEST_F(BossTest, KillTheBossStandsIdleWithFullBarsAndTheStageSkills) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->bossMaxHealth, 100);
     EXPECT_EQ(w->bossHealth, 100);
@@ -37,7 +41,7 @@ TEST_F(BossTest, KillTheBossStandsIdleWithFullBarsAndTheStageSkills) {
 }
 
 TEST_F(BossTest, SaveTheBossIsAPictureInIceOverItsNormalLook) {
-    HelloWorld* w = enterStill(2);
+    HelloWorld* w = enterStill(12);
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->bossNode, nullptr);
     EXPECT_EQ(boss(w), nullptr);
@@ -53,7 +57,7 @@ TEST_F(BossTest, SaveTheBossIsAPictureInIceOverItsNormalLook) {
 }
 
 TEST_F(BossTest, ABossWithoutItsRecordLeavesTheStageWithoutBoss) {
-    HelloWorld* w = enterStill(4);
+    HelloWorld* w = enterStill(14);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->bossNode, nullptr);
     EXPECT_EQ(w->getChildByTag(100000001), nullptr);
@@ -80,7 +84,7 @@ TEST_F(BossTest, AttackColourBallsFlyToTheBossAndTakeTenEachOthersNever) {
         {{1, 3, 3, 3, 1}, 2, 100},    // colour 3 does not
     };
     for (const Case& c : cases) {
-        HelloWorld* w = enterStill(1);
+        HelloWorld* w = enterStill(11);
         ASSERT_NE(w, nullptr);
         lay(w, c.chain);
         ASSERT_TRUE(w->ClearSameTypeBalls(c.start, 0));
@@ -92,7 +96,7 @@ TEST_F(BossTest, AttackColourBallsFlyToTheBossAndTakeTenEachOthersNever) {
 }
 
 TEST_F(BossTest, AHitPlaysHitOnlyWhileIdleAndReturnsToStandBy) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     hit(w);
     EXPECT_EQ(movement(w), HelloWorld::kBossHit);
@@ -108,7 +112,7 @@ TEST_F(BossTest, AHitPlaysHitOnlyWhileIdleAndReturnsToStandBy) {
 }
 
 TEST_F(BossTest, SavedBossIceClearsWithItsHealth) {
-    HelloWorld* w = enterStill(2);
+    HelloWorld* w = enterStill(12);
     ASSERT_NE(w, nullptr);
     for (int k = 0; k < 5; ++k) hit(w);
     EXPECT_EQ(w->bossHealth, 50);
@@ -120,7 +124,7 @@ TEST_F(BossTest, SavedBossIceClearsWithItsHealth) {
 // ---- the attack choice
 
 TEST_F(BossTest, AThresholdPairActsAtTheFirstIdleCheckAtOrBelowItsHealthAndIsUsedOnce) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     lay(w, {1, 2, 3, 1, 2, 3});
     for (int k = 0; k < 4; ++k) hit(w);  // 60 %
@@ -141,7 +145,7 @@ TEST_F(BossTest, AThresholdPairActsAtTheFirstIdleCheckAtOrBelowItsHealthAndIsUse
 }
 
 TEST_F(BossTest, OneAttackACheckInSkillOrderThenTheSpecialQueue) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     w->unschedule(schedule_selector(HelloWorld::CheckBossSpeedBugsScheduleSelector));
     w->bossSkills = SpecialBossSkill();
@@ -165,7 +169,7 @@ TEST_F(BossTest, OneAttackACheckInSkillOrderThenTheSpecialQueue) {
 }
 
 TEST_F(BossTest, SpeedUpWaitsForTheOpeningThenRaisesTheSpeedAndMarksTheBeetles) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     add(w, 1, 19800);
     add(w, 100, 19800 - S());
@@ -203,7 +207,7 @@ TEST_F(BossTest, ColourChangeSplitsEqualNeighboursAheadOfTheWalkEnd) {
         {{1, 100, 100, 3}, 19800, 2, 0},    // wave-end balls never count
     };
     for (const Case& c : cases) {
-        HelloWorld* w = enterStill(1);
+        HelloWorld* w = enterStill(11);
         ASSERT_NE(w, nullptr);
         lay(w, c.chain, c.front);
         w->DoBossChangeColor(c.count);
@@ -223,7 +227,7 @@ TEST_F(BossTest, ColourChangeSplitsEqualNeighboursAheadOfTheWalkEnd) {
 
 TEST_F(BossTest, FreezeCoversDistinctVisibleBallsOrAllOfThem) {
     for (const int n : {2, 10}) {
-        HelloWorld* w = enterStill(1);
+        HelloWorld* w = enterStill(11);
         ASSERT_NE(w, nullptr);
         lay(w, {1, 2, 3, 1, 100});
         w->DoBossFreezeBalls(n);
@@ -242,7 +246,7 @@ TEST_F(BossTest, FreezeCoversDistinctVisibleBallsOrAllOfThem) {
 }
 
 TEST_F(BossTest, AFrozenBallNeedsOneMoreMatch) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     lay(w, {2, 1, 1, 1, 2});
     w->DoBossFreezeBalls(10);
@@ -250,6 +254,47 @@ TEST_F(BossTest, AFrozenBallNeedsOneMoreMatch) {
     ASSERT_EQ(w->paths[0].balls.size(), 5u);  // the run only lost its ice
     const int frozen[] = {1, 0, 0, 0, 1};
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(w->paths[0].balls[k].frozen, frozen[k]) << k;
+}
+
+TEST_F(BossTest, TheBossEatsAChestThatHasLainLongEnoughAndNeedsANewOneForTheNext) {
+    HelloWorld* w = enterStill(11);
+    ASSERT_NE(w, nullptr);
+    w->bossSkills = SpecialBossSkill();
+    w->bossSkills.normalSkills[5] = {{5, 100}, {5, 100}};
+    auto putChest = [w](float age) {
+        mc::Sprite* chest = mc::Sprite::create();
+        chest->setPosition(600.f, 100.f);
+        w->addChild(chest, 100000001, 123456789);
+        w->addChild(mc::Sprite::create(), 100000000, 123456790);
+        w->chestAge = age;
+        return chest;
+    };
+    mc::RefPtr<mc::Sprite> chest(putChest(5.f));
+    w->chestGone = true;  // no chest has come since set-up
+    w->CheckBossSkillsScheduleSelector(0.f);
+    EXPECT_EQ(movement(w), HelloWorld::kBossStandBy);
+    w->chestGone = false;  // the chest came
+    w->CheckBossSkillsScheduleSelector(0.f);
+    EXPECT_EQ(movement(w), HelloWorld::kBossStandBy);  // 5 s is not yet more than 5
+    w->chestAge = 6.f;
+    w->CheckBossSkillsScheduleSelector(0.f);
+    ASSERT_EQ(movement(w), HelloWorld::kBossPush);
+    EXPECT_EQ(w->bossSkill, 5);
+    EXPECT_TRUE(w->chestGone);
+    EXPECT_EQ(w->getChildByTag(123456789), nullptr);
+    EXPECT_EQ(w->getChildByTag(123456790), nullptr);
+    EXPECT_EQ(w->bossSkills.normalSkills[5].size(), 1u);
+    step(31);
+    EXPECT_EQ(chest->getParent(), nullptr);  // swallowed at the boss
+    EXPECT_TRUE(untilStandBy(w));
+    // A chest still lying from before the meal is not eaten; the next chest to come is.
+    putChest(9.f);
+    w->CheckBossSkillsScheduleSelector(0.f);
+    EXPECT_EQ(movement(w), HelloWorld::kBossStandBy);
+    w->chestGone = false;
+    w->CheckBossSkillsScheduleSelector(0.f);
+    EXPECT_EQ(movement(w), HelloWorld::kBossPush);
+    EXPECT_TRUE(w->bossSkills.normalSkills[5].empty());
 }
 
 // ---- the end
@@ -273,7 +318,7 @@ protected:
 };
 
 TEST_F(BossEndTest, KilledBossStopsTheStageSpeaksDiesAndTheStageIsWon) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     lay(w, {1, 2, 3});
     defeat(w);
@@ -305,7 +350,7 @@ TEST_F(BossEndTest, KilledBossStopsTheStageSpeaksDiesAndTheStageIsWon) {
 }
 
 TEST_F(BossEndTest, SavedBossIsFreedFromTheIceAndTheStageIsWon) {
-    HelloWorld* w = enterStill(2);
+    HelloWorld* w = enterStill(12);
     ASSERT_NE(w, nullptr);
     defeat(w);
     mc::Node* ice = w->bossNode;
@@ -324,7 +369,7 @@ TEST_F(BossEndTest, SavedBossIsFreedFromTheIceAndTheStageIsWon) {
 }
 
 TEST_F(BossEndTest, WithoutLastWordsTheEndGoesOnToTheResult) {
-    HelloWorld* w = enterStill(3);
+    HelloWorld* w = enterStill(13);
     ASSERT_NE(w, nullptr);
     defeat(w);
     EXPECT_EQ(w->getParent()->getChildByTag(222), nullptr);
@@ -334,7 +379,7 @@ TEST_F(BossEndTest, WithoutLastWordsTheEndGoesOnToTheResult) {
 }
 
 TEST_F(BossEndTest, AnAttackEndingAfterTheDeathDoesNothing) {
-    HelloWorld* w = enterStill(1);
+    HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     lay(w, {1, 2, 3, 1});
     w->bossSkillArgs[1] = 4;
@@ -343,6 +388,37 @@ TEST_F(BossEndTest, AnAttackEndingAfterTheDeathDoesNothing) {
     step(60);
     for (const BallDes& b : w->paths[0].balls) EXPECT_EQ(b.frozen, 0);
     EXPECT_EQ(movement(w), HelloWorld::kBossStandBy);
+}
+
+// The built-in player through the headless runner: it wins a kill, a save and a kill without
+// last words, the boss's health only falling on the way.
+TEST(BossRunner, TheBuiltInPlayerWinsEveryKindOfBossStage) {
+    for (const int stage : {11, 12, 13}) {
+        const std::string cmd = std::string(MC_RUNNER) + " --headless --seed 3 --data " + MC_FIXTURES_DIR +
+                                "/boss --stage " + std::to_string(stage) +
+                                " --autoplay --until ended --dump 1,every:60,end 2>/dev/null";
+        FILE* out = popen(cmd.c_str(), "r");
+        ASSERT_NE(out, nullptr);
+        std::string text;
+        char buf[65536];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
+        const int raw = pclose(out);
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "stage " << stage;
+        int last = 100;
+        nlohmann::json line;
+        for (size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            if (end == start) continue;
+            line = nlohmann::json::parse(text.substr(start, end - start));
+            const int health = line["stage"]["bossHealth"];
+            EXPECT_LE(health, last) << "stage " << stage << " frame " << line["frame"];
+            last = health;
+        }
+        EXPECT_EQ(last, 0) << "stage " << stage;
+        EXPECT_EQ(line["overlays"], nlohmann::json::array({"GameVictoryLayer"})) << "stage " << stage;
+    }
 }
 
 }  // namespace

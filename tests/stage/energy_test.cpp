@@ -12,13 +12,13 @@ protected:
     HelloWorld* enterWithSkill(int level = 2) {
         CGameStatusMgr::instance().OverrideCurrentGun(2);
         CGameStatusMgr::instance().SetGunLevel(2, level);
-        return enterStill(5);
+        return enterStill(15);
     }
     static int carriers(HelloWorld* w) { return childrenAtZ(w, 1000000010); }
 };
 
 TEST_F(EnergyTest, AGunWithoutSkillHasNoBarAndGainsNoEnergy) {
-    HelloWorld* w = enterStill(5);
+    HelloWorld* w = enterStill(15);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->energyBar, nullptr);
     EXPECT_EQ(childrenAtZ(w, 1410065508), 0);  // no bar frame either
@@ -77,7 +77,7 @@ TEST_F(EnergyTest, TheFirstSecondCountsOneABallThenTheGunLevels) {
     for (const Case c : {Case{1, 4.f}, Case{2, 5.f}, Case{3, 6.f}, Case{9, 6.f}}) {
         CGameStatusMgr::instance().OverrideCurrentGun(2);
         CGameStatusMgr::instance().SetGunLevel(2, c.level);
-        HelloWorld* w = enter(5);
+        HelloWorld* w = enter(15);
         ASSERT_NE(w, nullptr);
         EXPECT_FLOAT_EQ(w->energyPerBall, 1.f) << "level " << c.level;
         step(61);

@@ -173,7 +173,17 @@ void HelloWorld::animationEvent(mc::Armature* armature, mc::MovementEventType ty
             case 3: DoBossFreezeBalls(value); break;
             case 4: DoBadToGuns(value); break;
             case 6: DoDeduceGunPower(value); break;
-            // Kind 7, the clouds, comes with the cloud effect.
+            case 7: {
+                FiveNum record;
+                record.num1 = bossSkillArgs[0];
+                record.num2 = bossSkillArgs[1];
+                record.num3 = bossSkillArgs[2];
+                record.num4 = bossSkillArgs[3];
+                record.num5 = bossSkillArgs[4];
+                record.num6 = bossSkillArgs[5];
+                GenerateClound(record);
+                break;
+            }
             default: break;
             }
             if (kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 7) ShowShockRing(armature->getPosition());

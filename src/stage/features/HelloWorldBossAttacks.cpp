@@ -230,8 +230,6 @@ void HelloWorld::DoBossFreezeBalls(int count) {
 // ---- the chest
 
 bool HelloWorld::DoBossEatBoxes(int seconds, int percent) {
-    // The chest's age comes with the award chest; until then no chest is old enough.
-    const float chestAge = 0.f;
     if (chestGone || chestAge <= float(seconds)) return false;
     if (int(lrand48() % 100) > percent) return false;
     mc::Node* chest = getChildByTag(kChestTag);
