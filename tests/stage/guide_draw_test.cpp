@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Renderer.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -14,6 +17,99 @@
 #include "stage/guide/LightSprite.h"
 
 namespace {
+
+// A back end that records what it is asked to draw; its render targets can be refused.
+class RecordingRenderer : public mc::Renderer {
+public:
+    struct Call {
+        std::string what;  // "clear", "push", "pop", "quad"
+        mc::BlendFunc blend;
+        int depth = 0;     // targets bound when the call came
+    };
+    bool isNull() const override { return false; }
+    void beginFrame(const mc::Color4B&) override { calls.clear(); }
+    void submit(const mc::Quad&, mc::Texture2D*, const mc::BlendFunc& blend) override {
+        calls.push_back({"quad", blend, depth_});
+    }
+    void flush() override {}
+    void endFrame() override {}
+    void setClip(const mc::Rect*) override {}
+    void pushTarget(mc::Texture2D* target) override {
+        ++depth_;
+        calls.push_back({target ? "push" : "push none", {}, depth_});
+    }
+    void popTarget() override {
+        calls.push_back({"pop", {}, depth_});
+        --depth_;
+    }
+    void clearTarget(const mc::Color4F&) override { calls.push_back({"clear", {}, depth_}); }
+    void* createTexture(const uint8_t*, int, int) override { return &handle_; }
+    void* createTargetTexture(int, int) override { return targets ? &handle_ : nullptr; }
+    void destroyTexture(void*) override {}
+    bool readPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+    int quadCount() const override { return int(calls.size()); }
+
+    bool targets = true;
+    std::vector<Call> calls;
+
+private:
+    int depth_ = 0;
+    int handle_ = 0;
+};
+
+bool IsHoleBlend(const mc::BlendFunc& b) { return b.src == mc::BF_ZERO && b.dst == mc::BF_ONE_MINUS_SRC_ALPHA; }
+
+// Draws one frame of an overlay whose spot is lit, through r.
+void DrawSpotFrame(RecordingRenderer& r) {
+    mc::Director::instance().setRenderer(&r);
+    GuideLayer* guide = GuideLayer::create();
+    guide->retain();
+    guide->StartBasicBuideStep2(mc::Vec2(200.f, 300.f));
+    r.beginFrame(mc::Color4B());
+    mc::DrawContext ctx;
+    ctx.renderer = &r;
+    guide->visit(ctx);
+    r.endFrame();
+    guide->release();
+    mc::Director::instance().setRenderer(nullptr);
+    mc::AutoreleasePool::instance().drain();
+}
+
+TEST(GuideDrawOrder, CoverIsClearedThenTheSpotCutsIntoItBeforeItShows) {
+    const std::string assets = mc::FileUtils::defaultAssetsDir();
+    const auto saved = mc::FileUtils::instance().getSearchPaths();
+    mc::FileUtils::instance().setSearchPaths({assets});
+    RecordingRenderer r;
+    DrawSpotFrame(r);
+    // The first calls: the cover cleared inside its own target.
+    ASSERT_GE(r.calls.size(), 3u);
+    EXPECT_EQ(r.calls[0].what, "push");
+    EXPECT_EQ(r.calls[1].what, "clear");
+    EXPECT_EQ(r.calls[2].what, "pop");
+    int holes = 0;
+    size_t lastHole = 0;
+    for (size_t i = 0; i < r.calls.size(); ++i) {
+        if (r.calls[i].what != "quad" || !IsHoleBlend(r.calls[i].blend)) continue;
+        ++holes;
+        lastHole = i;
+        EXPECT_EQ(r.calls[i].depth, 1) << "a hole is cut into the cover, not the screen";
+        EXPECT_GT(i, 2u) << "after the clear";
+    }
+    EXPECT_EQ(holes, 1);
+    // The cover itself shows on the screen after the hole is cut.
+    bool coverAfter = false;
+    for (size_t i = lastHole + 1; i < r.calls.size(); ++i) {
+        coverAfter = coverAfter || (r.calls[i].what == "quad" && r.calls[i].depth == 0);
+    }
+    EXPECT_TRUE(coverAfter);
+
+    // A back end that refuses render targets: no hole drawn on the screen instead.
+    RecordingRenderer refusing;
+    refusing.targets = false;
+    DrawSpotFrame(refusing);
+    for (const auto& c : refusing.calls) EXPECT_FALSE(c.what == "quad" && IsHoleBlend(c.blend));
+    mc::FileUtils::instance().setSearchPaths(saved);
+}
 
 class GuideDraw : public ::testing::Test {
 protected:
