@@ -1,6 +1,7 @@
 // The tutorial overlay on its own: what each lesson shows and when, the 40-point touch rule,
 // touches that skip ahead, and the notifications that end a lesson.
 #include <functional>
+#include <vector>
 
 #include "engine/Menu.h"
 #include "stage/GuideFixture.h"
@@ -13,8 +14,14 @@ protected:
     void SetUp() override {
         GuideTest::SetUp();
         runScene();
-        g = GuideLayer::AddTo(scene());
+        g = fresh();
         ASSERT_NE(g, nullptr);
+    }
+    // A new overlay on the scene, kept alive after it removes itself so that tests can look at it.
+    GuideLayer* fresh() {
+        GuideLayer* layer = GuideLayer::AddTo(scene());
+        held_.push_back(mc::RefPtr<GuideLayer>(layer));
+        return layer;
     }
     mc::Node* words() const { return g->board ? g->board->getChildByTag(GuideLayer::kWordsTag) : nullptr; }
     // The words picture on the board is the frame or file `name`.
@@ -25,6 +32,9 @@ protected:
     }
     bool open() const { return g->getParent() == scene(); }
     GuideLayer* g = nullptr;
+
+private:
+    std::vector<mc::RefPtr<GuideLayer>> held_;
 };
 
 TEST_F(GuideOverlay, OpensCoveredWithAHiddenAnimatedFinger) {
@@ -72,7 +82,7 @@ TEST_F(GuideOverlay, TouchCloserThanFortyPointsToTheTargetPostsTheStep) {
     for (const PointingCase& c : cases) {
         for (const mc::Vec2& in : inside) {
             SCOPED_TRACE(c.lesson);
-            g = GuideLayer::AddTo(scene());
+            g = fresh();
             c.start(g, at);
             EXPECT_EQ(g->kind, c.kind);
             for (int k = 0; k < c.skips; ++k) tapAside();
@@ -143,7 +153,7 @@ TEST_F(GuideOverlay, TouchesOnTheFirstWordsSkipToTheSecondThenToThePointing) {
     EXPECT_TRUE(g->awaitTap);
 
     // Second case: the first words already shrinking, then a skip on the second words.
-    g = GuideLayer::AddTo(scene());
+    g = fresh();
     g->StartBasicGuide(mc::Vec2(250.f, 300.f));
     runFor(4.2);
     tapAside();
@@ -177,7 +187,7 @@ TEST_F(GuideOverlay, ClosingWordsPostTheirNotificationAfterTheWaitOrAtATouch) {
         SCOPED_TRACE(c.lesson);
         mc::RefPtr<NotificationCounter> heard(new NotificationCounter(c.notification));
         heard->release();
-        g = GuideLayer::AddTo(scene());
+        g = fresh();
         c.start(g);
         EXPECT_EQ(g->step, c.step);
         EXPECT_TRUE(wordsAre(c.words));
@@ -192,7 +202,7 @@ TEST_F(GuideOverlay, ClosingWordsPostTheirNotificationAfterTheWaitOrAtATouch) {
         runFor(c.seconds);
         EXPECT_EQ(heard->count, 1) << "posted once";
 
-        g = GuideLayer::AddTo(scene());
+        g = fresh();
         c.start(g);
         runFor(0.3);
         tapAside();
@@ -206,7 +216,7 @@ TEST_F(GuideOverlay, ClosingWordsPostTheirNotificationAfterTheWaitOrAtATouch) {
 TEST_F(GuideOverlay, ClosingWordsOfStageOneStandAtFullSizeFromTheStart) {
     g->StartBasicGuideStep4();
     EXPECT_FLOAT_EQ(g->board->getScale(), 1.f);
-    g = GuideLayer::AddTo(scene());
+    g = fresh();
     g->StartBasicBuideStep3();
     EXPECT_FLOAT_EQ(g->board->getScale(), 0.2f);
 }
@@ -228,7 +238,7 @@ TEST_F(GuideOverlay, LessonsMoveTheirBoardAsidewhenTheyPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lesson);
-        g = GuideLayer::AddTo(scene());
+        g = fresh();
         c.start(g);
         runFor(3.95);
         EXPECT_FALSE(g->awaitTap);
@@ -289,7 +299,7 @@ TEST_F(GuideOverlay, ItemPointersLightTheButtonAndIgnoreTouches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lesson);
-        g = GuideLayer::AddTo(scene());
+        g = fresh();
         c.start(g);
         EXPECT_EQ(g->kind, GuideLayer::kItemPointer);
         EXPECT_FALSE(g->awaitTap);
@@ -325,7 +335,7 @@ TEST_F(GuideOverlay, BossWordsBarelyDimTheStageAndOpenTowardsTheMiddle) {
     runFor(0.8);
     EXPECT_NEAR(g->spot->getScale(), 2.f, 1e-4);
 
-    g = GuideLayer::AddTo(scene());
+    g = fresh();
     EXPECT_FLOAT_EQ(GuideLayer::dimAlpha, 0.7f) << "every new overlay starts at the usual cover";
     g->ShowBossWords(mc::Vec2(400.f, 300.f), "ui_Boss_Notice_1.png");
     EXPECT_EQ(g->board->getAnchorPoint(), mc::Vec2(1.f, 0.5f));
