@@ -561,6 +561,7 @@ public:
     void ShakyScheduleSelector(float dt);
     void GenerateClound(const FiveNum& record);
 
+    int bugItemRuns = 0;  // bug items used; an eaten ball carrying the item starts a new run
     int birdPath = 0;   // path and ball id of the beetle a bird flies to
     int birdPrey = 0;
     bool countedTargetDone = false;

@@ -286,6 +286,23 @@ TEST_F(BugItemTest, ASecondItemRestartsEveryBeetleFromItsHole) {
     }
 }
 
+TEST_F(BugItemTest, AnEatenBallCarryingTheBugItemSendsNewBeetles) {
+    const int front = 19800;
+    add(w, 1, front, 1);
+    w->paths[0].balls.back().prop = 10;
+    add(w, 2, front - S(), 1);
+    w->HandBugs(mc::Vec2(0.f, 0.f));
+    while (w->paths[0].balls.size() == 2) step();
+    ASSERT_EQ(w->itemBugs.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(w->itemBugs[i].pos, int(w->paths[i].points.size()) - 1200);
+        EXPECT_EQ(w->itemBugs[i].eatLeft, eats);
+        EXPECT_EQ(ChildrenWithTag(w, 1011111 + int(i)), 1);
+    }
+    step(3);
+    EXPECT_LT(w->itemBugs[0].pos, int(w->paths[0].points.size()) - 1200);
+}
+
 TEST_F(BugItemTest, ARunningBeetleFacesAlongItsPath) {
     w->HandBugs(mc::Vec2(0.f, 0.f));
     step(3);

@@ -61,6 +61,7 @@ void HelloWorld::MoveBug(BugDes& bug) {
 void HelloWorld::HandBugs(const mc::Vec2&) {
     unschedule(schedule_selector(HelloWorld::BugsMoveScheduleSelector));
     itemBugs.clear();
+    ++bugItemRuns;
     const int eat = BugItemEatCount();
     mc::SpriteFrameCache::instance().addSpriteFramesWithFile("ShikelangMove.plist");
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -102,7 +103,10 @@ void HelloWorld::BugsMoveScheduleSelector(float) {
         bool gone = false;
         if (met && bug.eatLeft >= 1) {
             --bug.eatLeft;
+            const int run = bugItemRuns;
             EraseSomeBall(bug.path, met->id);
+            // The eaten ball carried the bug item: its new beetles have replaced these.
+            if (bugItemRuns != run) return;
         } else if (met) {
             gone = true;
         }
