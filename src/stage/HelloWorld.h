@@ -520,6 +520,7 @@ private:
     // Starts feeding balls power balls of kind to the gun: the item flies from at towards the gun.
     void StartPowerBallFeed(int kind, int balls, const mc::Vec2& at);
     void DestroyBallsInScope(const mc::Vec2& point, int radius, bool quarterEnergy, bool burn);
+    void ReleaseInsertion(OnePathDesInfo& path, int id);
     void BurnBallSprite(mc::Sprite* sprite);
     mc::Sprite* DetachBallSprite(int id);
     void ShowFiftyLabel(const mc::Vec2& at);

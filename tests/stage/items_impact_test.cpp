@@ -226,6 +226,19 @@ TEST_F(ItemImpactTest, ColourShotsRecolourWhatTheyHit) {
     EXPECT_EQ(std::vector<int>(t.begin() + 1, t.end()), (std::vector<int>{5, 5, 5, 2}));
 }
 
+// A shot still moving into the front of the chain when a bomb takes it: the chain is let go
+// instead of waiting for that move for ever.
+TEST_F(ItemImpactTest, BombTakingAnArrivingShotFreesTheChain) {
+    lay({{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 1, 0}, {2, 1, 0}});
+    placeShot(3, at(0) + (at(0) - at(1)) * 0.5f);
+    step();
+    ASSERT_TRUE(w->flyingShots.empty());
+    ASSERT_FALSE(path().chainFree);
+    w->HandBomb(at(0), reachOf(0, 1));
+    runFor(0.5);
+    EXPECT_TRUE(path().chainFree);
+}
+
 // The bomb item strikes where it was released, with its own radius.
 TEST_F(ItemImpactTest, BombItemStrikesWhereItWasReleased) {
     lay({{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {1, 1, 0}});

@@ -57,6 +57,19 @@ mc::Sprite* HelloWorld::DetachBallSprite(int id) {
     return sprite;
 }
 
+// A destroyed ball that was still moving into its place in the chain takes the end of that move
+// with it; without a push to finish (an insertion at the front), the chain is let go here.
+void HelloWorld::ReleaseInsertion(OnePathDesInfo& path, int id) {
+    if (path.chainFree || path.heldBallId != id) return;
+    const bool first = &path == &paths[0];
+    const mc::SEL_SCHEDULE push = first ? schedule_selector(HelloWorld::PushScheduleSelector)
+                                        : schedule_selector(HelloWorld::PushScheduleSelector1);
+    if (isScheduled(push)) return;  // the push lets the chain go when it finds the ball gone
+    path.chainFree = true;
+    path.pushing = false;
+    path.insertMark = false;
+}
+
 // Every ball within radius of point, path by path: index 0 up to the last but one, never a
 // wave-end ball. burn: the fire ball's end instead of the bomb's.
 void HelloWorld::DestroyBallsInScope(const mc::Vec2& point, int radius, bool quarterEnergy, bool burn) {
@@ -102,6 +115,7 @@ void HelloWorld::DestroyBallsInScope(const mc::Vec2& point, int radius, bool qua
             }
             AddGroup(groups, ball.group);
             path.balls.erase(path.balls.begin() + index);
+            ReleaseInsertion(path, ball.id);
         }
         for (int group : groups) CheckAndHandleBallAllEraseInWave(group, l);
     }
@@ -223,6 +237,7 @@ void HelloWorld::HandleEraseSomeColor(const mc::Vec2& point, int colour) {
             }
             AddGroup(groups, ball.group);
             balls.erase(balls.begin() + long(k));
+            ReleaseInsertion(paths[size_t(l)], ball.id);
         }
         for (int group : groups) CheckAndHandleBallAllEraseInWave(group, l);
     }
