@@ -425,7 +425,8 @@ private:
 public:
     // Energy. The bar's vertical scale is energy / power; a gun without a skill has no bar.
     void GunsPowerCallBack(mc::Node* carrier);
-    void EnergyDrainScheduleSelector(float dt);
+    // One second's drain (from TimeScheduleSelector), which also sets the energy per ball.
+    void DrainEnergy();
     // Boss attacks on the gun: cut the energy by a percentage; spin the gun for some seconds.
     void DoDeduceGunPower(int percent);
     void DoBadToGuns(int seconds);

@@ -67,7 +67,7 @@ void HelloWorld::TargetShowOverScheduleSelector(float) { removeChildByTag(kTarge
 void HelloWorld::TimeScheduleSelector(float dt) {
     UpdateProcessShow();
     AgeChest(dt);
-    // The gun's energy drain comes with that feature.
+    DrainEnergy();
 }
 
 int HelloWorld::BallsLeft() const {

@@ -57,9 +57,8 @@ mc::Sprite* SparkleCarrier(mc::Node* layer) {
 }  // namespace
 
 void HelloWorld::LoadPowerAndProcessBar() {
-    // The first second of a stage counts 1 a ball; the drain timer then takes the gun level's.
+    // The first second of a stage counts 1 a ball; the drain then takes the gun level's.
     energyPerBall = 1.f;
-    schedule(schedule_selector(HelloWorld::EnergyDrainScheduleSelector), 1.0f);
     if (!SkillGun()) return;
     if (mc::Sprite* frame = stageart::MakeSprite("ui_game_power.png")) {
         frame->setAnchorPoint(mc::Vec2(0.5f, 0.f));
@@ -121,7 +120,7 @@ void HelloWorld::GunsPowerCallBack(mc::Node*) {
     UseItem(gunDes->skill, mc::Vec2(0.f, 0.f));
 }
 
-void HelloWorld::EnergyDrainScheduleSelector(float) {
+void HelloWorld::DrainEnergy() {
     const GunDes* gunDes = SkillGun();
     if (!gunDes) return;
     AddEnergy(-gunDes->dec, mc::Vec2(0.f, 0.f));
