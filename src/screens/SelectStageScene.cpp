@@ -18,6 +18,7 @@
 #include "screens/GetMoneyLayer.h"
 #include "screens/GunsPropLayer.h"
 #include "screens/MainMenuScene.h"
+#include "stage/overlays/WordsLayer.h"
 
 namespace {
 
@@ -183,10 +184,14 @@ void SelectStageScene::ForBidTouch(bool forbid) {
 }
 
 void SelectStageScene::ShowNotice(MapNotice notice) {
-    // The message layer that draws these notices is not part of the game yet; the map keeps
-    // what it asked for.
     lastNotice_ = notice;
     ++noticeCount_;
+    WordsLayer* words = WordsLayer::create();
+    if (!words) return;
+    mc::Node* scene = getParent() ? getParent() : this;
+    scene->addChild(words, WordsLayer::kDefaultZ);
+    if (notice == MapNotice::NeedLastStage) words->ShowNeedLastStage();
+    else words->ShowUnlockStage();
 }
 
 void SelectStageScene::OpenItemChoice() {

@@ -11,6 +11,7 @@
 #include "screens/CCircleSPriteRoll.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SelectStageScene.h"
+#include "stage/overlays/WordsLayer.h"
 
 namespace {
 
@@ -180,6 +181,15 @@ TEST_F(MapTest, AnOpenIslandAheadOfTheReachedBigStageNeedsItsLastStage) {
     EXPECT_EQ(m->lastNotice(), MapNotice::NeedLastStage);
     EXPECT_FALSE(itemChoiceOpen());
     EXPECT_FALSE(m->isTouchForbidden());
+    // The notice is drawn by a message layer on the map's scene, which leaves when it is done.
+    auto wordsOnScene = [&] {
+        for (mc::Node* child : m->getParent()->getChildren())
+            if (dynamic_cast<WordsLayer*>(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(wordsOnScene());
+    runFor(5.0);
+    EXPECT_FALSE(wordsOnScene());
 }
 
 TEST_F(MapTest, TheFrontIslandOfAnEarlierBigStageStartsAtItsFirstStage) {

@@ -18,6 +18,7 @@
 #include "screens/SelectStageScene.h"
 #include "stage/StageFixture.h"
 #include "stage/overlays/GameFailureLayer.h"
+#include "screens/GunsPropLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
 #include "stage/overlays/PauseLayer.h"
 #include "stage/overlays/WordsLayer.h"
@@ -393,8 +394,11 @@ TEST_F(OverlayTest, FailureRetryHomeAndBack) {
     EXPECT_EQ(plugin.calls.back(), PluginCall(12, 3, 2002));
     EXPECT_GE(f->tip, 1);
     EXPECT_LE(f->tip, 7);
-    tapNode(button(f->board, 0));  // the mall comes later: nothing opens yet
+    tapNode(button(f->board, 0));
+    EXPECT_EQ(countOnScene<GunsPropLayer>(), 1);
     EXPECT_EQ(countOnScene<ChooseItemLayer>(), 0);
+    for (mc::Node* child : std::vector<mc::Node*>(scene()->getChildren()))
+        if (dynamic_cast<GunsPropLayer*>(child)) child->removeFromParent();
     tapNode(button(f->board, 1));
     EXPECT_EQ(countOnScene<ChooseItemLayer>(), 1);
     EXPECT_EQ(CGameStatusMgr::instance().getStage(), 3);

@@ -8,6 +8,7 @@
 #include "bridge/CJniCALLMgr.h"
 #include "engine/Menu.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/GunsPropLayer.h"
 #include "stage/StageArt.h"
 #include "stage/overlays/OverlayParts.h"
 
@@ -82,7 +83,7 @@ bool GameFailureLayer::isTouchBanned() const { return touchBan || overlay::ItemC
 void GameFailureLayer::menuMallCallback(mc::Ref*) {
     if (isTouchBanned()) return;
     CAudioMgr::instance().PlayEffect(kClick);
-    // The item mall opens here (beside the overlay, z-order 1000) once the game has it.
+    if (getParent()) getParent()->addChild(GunsPropLayer::create(), 1000);
 }
 
 void GameFailureLayer::menuRetryCallback(mc::Ref*) {
