@@ -2,6 +2,10 @@
 
 namespace mc {
 
+NullRenderer::~NullRenderer() {
+    for (TextureRecord* r : records_) delete r;
+}
+
 void NullRenderer::submit(const Quad& quad, Texture2D* texture, const BlendFunc&) {
     ++quads_;
     last_ = quad;
@@ -15,16 +19,16 @@ void NullRenderer::setClip(const Rect* rect) {
 
 void* NullRenderer::createTexture(const uint8_t*, int width, int height) {
     ++liveTextures_;
-    return new TextureRecord{width, height, false};
+    return *records_.insert(new TextureRecord{width, height, false}).first;
 }
 
 void* NullRenderer::createTargetTexture(int width, int height) {
     ++liveTextures_;
-    return new TextureRecord{width, height, true};
+    return *records_.insert(new TextureRecord{width, height, true}).first;
 }
 
 void NullRenderer::destroyTexture(void* handle) {
-    if (!handle) return;
+    if (!handle || !records_.erase(static_cast<TextureRecord*>(handle))) return;
     --liveTextures_;
     delete static_cast<TextureRecord*>(handle);
 }

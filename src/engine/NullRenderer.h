@@ -1,6 +1,8 @@
 #pragma once
 // The back end that draws nothing: headless runs and tests. It counts what it is given, and its
 // textures are small records of their size so that pictures still measure.
+#include <unordered_set>
+
 #include "engine/Renderer.h"
 
 namespace mc {
@@ -12,6 +14,9 @@ public:
         int height = 0;
         bool target = false;
     };
+
+    // Records still held by textures are freed here; the textures only lose their handle.
+    ~NullRenderer() override;
 
     bool isNull() const override { return true; }
     void beginFrame(const Color4B&) override { quads_ = 0; }
@@ -49,6 +54,7 @@ private:
     Texture2D* lastTexture_ = nullptr;
     bool clipped_ = false;
     Rect clip_;
+    std::unordered_set<TextureRecord*> records_;
 };
 
 }  // namespace mc

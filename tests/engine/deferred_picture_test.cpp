@@ -37,6 +37,7 @@ protected:
         FileUtils::instance().setSearchPaths(saved_);
     }
     std::vector<std::string> saved_;
+    NullRenderer null;  // outlives the textures drained in TearDown, so their handles go back to it
 };
 
 }  // namespace
@@ -89,7 +90,6 @@ TEST_F(DeferredPictures, PixelsAreDecodedOnlyWhenRead) {
     EXPECT_FALSE(lazy->isDecoded());
     EXPECT_EQ(lazy->getContentSize(), eager->getContentSize());
 
-    NullRenderer null;
     EXPECT_NE(lazy->handleFor(&null), nullptr);
     EXPECT_FALSE(lazy->isDecoded());
     EXPECT_EQ(null.liveTextures(), 1);
@@ -131,4 +131,19 @@ TEST_F(DeferredPictures, CacheDefersOnlyWhenAskedAndStillRejectsNonPictures) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(cache.addImage("atlas.plist"), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("unreadable picture"), std::string::npos);
+}
+
+// A texture that outlives the null back end keeps no handle of it, and the back end's record
+// for it is freed with the back end (the sanitizer build sees a leak otherwise).
+TEST_F(DeferredPictures, TextureOutlivingTheNullBackEndLosesItsHandle) {
+    Texture2D* t = Texture2D::createDeferred(Fixture("atlas.png"));
+    ASSERT_NE(t, nullptr);
+    {
+        NullRenderer gone;
+        ASSERT_NE(t->handleFor(&gone), nullptr);
+        EXPECT_EQ(t->owner(), &gone);
+    }
+    EXPECT_EQ(t->owner(), nullptr);
+    EXPECT_NE(t->handleFor(&null), nullptr);
+    EXPECT_EQ(t->owner(), &null);
 }
