@@ -136,6 +136,32 @@ TEST_F(GuideTest, SwapLessonSwapsTheGunsBallsWithoutFiringThenPointsAtTheSeventh
     EXPECT_EQ(w->flyingShots.size(), shots + 1) << "the second guided shot";
 }
 
+TEST_F(GuideTest, LessonsAimedAtBallsBeyondTheChainTakeItsLastBallOrEnd) {
+    HelloWorld* w = enterUntilOpeningEnds(1);
+    ASSERT_NE(w, nullptr);
+    guide()->removeFromParent();
+    w->ForbidTouch(false);
+    // Three balls left: the second shot's pointer goes to the rearmost instead of a seventh.
+    std::vector<BallDes>& balls = w->paths[0].balls;
+    while (balls.size() > 3) {
+        w->RemoveBallSprites(balls.back().id);
+        balls.pop_back();
+    }
+    w->guideSubStep = 10;
+    w->GuideDelayScheduleSelector(0.f);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->step, 2);
+    EXPECT_EQ(guide()->target, frontBall(w, 2));
+    // No ball at all: the tap on the pointer ends the script and hands the stage back.
+    guide()->awaitTap = true;
+    for (const BallDes& b : balls) w->RemoveBallSprites(b.id);
+    balls.clear();
+    touchTarget();
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_FALSE(w->guideRunning);
+    EXPECT_FALSE(w->touchForbidden);
+}
+
 TEST_F(GuideTest, BurstHooksRunTheSwapBeforeTheComboWordsAndOneLessonPerBurst) {
     HelloWorld* w = enterUntilOpeningEnds(1);
     ASSERT_NE(w, nullptr);
