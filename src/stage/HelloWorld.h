@@ -373,7 +373,8 @@ private:
 
     // ---- tutorial (features/HelloWorldGuide.cpp; CheckIfNeedGuide, DoGuide and
     // BomberOverCallBack are declared above). guideRunning keeps the player's taps and the item
-    // buttons off while a stage-1 or stage-5 script runs, and stops the roll-back check of a match.
+    // buttons off while the stage-1 or stage-5 script or the chest lesson runs, and stops the
+    // roll-back check of a match.
 public:
     void GuideDelayScheduleSelector(float dt);
     void CheckRandomAwardGuideScheduleSelector(float dt);
