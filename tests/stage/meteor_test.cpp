@@ -60,6 +60,22 @@ TEST_F(MeteorTest, ShowerCoversTheScreenWithOneRockPerTarget) {
     EXPECT_EQ(drawn, targets);
 }
 
+// Items 9 and 13 both start the shower; only 9 is heard.
+TEST_F(MeteorTest, ItemsNineAndThirteenStartTheShower) {
+    for (int item : {9, 13}) {
+        w->unschedule(schedule_selector(HelloWorld::AtombScheduleSelector));
+        w->atomTargets.clear();
+        w->atomShowers = 0;
+        mc::SoundService::instance().clearEvents();
+        w->UseItem(item, mc::Vec2(0.f, 0.f));
+        EXPECT_EQ(w->atomTargets.size(), 128u) << item;
+        EXPECT_TRUE(showerRunning()) << item;
+        bool sound = false;
+        for (const mc::SoundEvent& e : mc::SoundService::instance().events()) sound = sound || e.name == "Atom.mp3";
+        EXPECT_EQ(sound, item == 9);
+    }
+}
+
 TEST_F(MeteorTest, SecondShowerRefillsTheTargetsAndThrowsMoreEachRun) {
     w->HandAtombomb(mc::Vec2(0.f, 0.f));
     for (int run = 0; run < 10; ++run) w->AtombScheduleSelector(0.1f);
