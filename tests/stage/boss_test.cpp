@@ -321,8 +321,12 @@ TEST_F(BossEndTest, KilledBossStopsTheStageSpeaksDiesAndTheStageIsWon) {
     HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);
     lay(w, {1, 2, 3});
+    step(15);
+    w->touchEnded(mc::Vec2(700.f, 100.f));  // a shot in the air
+    ASSERT_EQ(w->flyingShots.size(), 1u);
     defeat(w);
     EXPECT_EQ(w->bossHealth, 0);
+    EXPECT_TRUE(w->flyingShots.empty());
     EXPECT_TRUE(w->touchForbidden);
     EXPECT_TRUE(w->firstFastMove);
     EXPECT_FALSE(w->isScheduled(schedule_selector(HelloWorld::ScheduleSelector)));

@@ -241,6 +241,8 @@ void HelloWorld::BossDefeated() {
     if (progressBar) progressBar->setScaleX(1.f);
     UpdateProcessShow();
     unscheduleAllSelectors();
+    // With the flight timer stopped, shots still in the air would hang there: they go.
+    while (!flyingShots.empty()) RemoveShot(flyingShots.size() - 1);
     removeChildByTag(kBarBackTag);
     removeChildByTag(kBarFillTag);
     bossBarBack = nullptr;
