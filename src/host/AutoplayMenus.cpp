@@ -170,6 +170,12 @@ bool PlayMenusStep() {
     mc::Scene* scene = director.getRunningScene();
     if (!scene || director.isInTransition()) return true;
     if (g_menus.quiet > 0) --g_menus.quiet;
+    // Most frames: a stage with nothing over it, found without the casts below.
+    const std::vector<mc::Node*>& children = scene->getChildren();
+    if (children.size() == 1 && children[0]->getTag() == HelloWorld::kTag) {
+        g_menus.watched = nullptr;
+        return false;
+    }
 
     // Overlays first: they cover the screen below and take its touches.
     if (Find<GameInLoadingLayer>(scene) || Find<WordsLayer>(scene)) return true;
