@@ -27,7 +27,7 @@
 
 namespace {
 
-// Frames a screen shows, at rest, before the player presses (a person looks first).
+// Frames a screen has shown before the player presses (a person looks first).
 constexpr long kLookFrames = 20;
 // Frames after a press in which nothing else is pressed: the screen answers meanwhile.
 constexpr long kAfterPress = 40;
@@ -38,7 +38,7 @@ constexpr long kVictoryFrames = 200;
 constexpr float kStripLeft = 72.f, kStripRight = 729.f;
 
 struct MenuPlayer {
-    const mc::Node* watched = nullptr;  // the screen or overlay being looked at; compared only
+    const mc::Node* watched = nullptr;  // what is being looked at; compared, never dereferenced
     long seen = 0;                      // frames it has been watched
     long quiet = 0;                     // frames left before the next press
 };
