@@ -445,6 +445,8 @@ public:
     bool BossStandingBy() const;
     // Starts an attack of a kind: remembered in bossSkill, acted out at the end of "Push".
     void StartBossAttack(int kind);
+    // The end of "Push": the attack being played acts, and the boss idles again.
+    void BossAttackLands();
     void PowerTheBugs(const mc::Vec2& point);
     void BossCircleCallBack();
     void DoBossChangeColor(int count);
@@ -474,6 +476,7 @@ public:
     char bossDeadPrefix[64] = {};
     int bossDeadFrames = 0;
     bool bossHasSkills = false;               // the stage's boss skills, kill-the-boss only
+    bool bossAttackHeld = false;              // an attack that ended while the stage was covered
     SpecialBossSkill bossSkills;              // pairs and records are used once, in list order
     bool chestGone = true;                    // no uneaten chest since the last one was eaten
     // ---- end of energy, gun skill and bosses

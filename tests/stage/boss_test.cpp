@@ -168,6 +168,25 @@ TEST_F(BossTest, OneAttackACheckInSkillOrderThenTheSpecialQueue) {
     EXPECT_EQ(w->bossSkills.normalSkills[4].size(), 1u);
 }
 
+TEST_F(BossTest, AnAttackEndingWhileTheStageIsPausedLandsWhenPlayGoesOn) {
+    HelloWorld* w = enterStill(11);
+    ASSERT_NE(w, nullptr);
+    lay(w, {1, 2, 3, 1});
+    w->bossSkillArgs[1] = 2;
+    w->StartBossAttack(3);
+    w->ForbidTouch(true);
+    step(60);
+    int frozen = 0;
+    for (const BallDes& b : w->paths[0].balls) frozen += b.frozen;
+    EXPECT_EQ(frozen, 0);
+    EXPECT_EQ(movement(w), HelloWorld::kBossPush);
+    w->ForbidTouch(false);
+    step(31);
+    for (const BallDes& b : w->paths[0].balls) frozen += b.frozen;
+    EXPECT_EQ(frozen, 2);
+    EXPECT_EQ(movement(w), HelloWorld::kBossStandBy);
+}
+
 TEST_F(BossTest, SpeedUpWaitsForTheOpeningThenRaisesTheSpeedAndMarksTheBeetles) {
     HelloWorld* w = enterStill(11);
     ASSERT_NE(w, nullptr);

@@ -160,39 +160,52 @@ void HelloWorld::StartBossAttack(int kind) {
 void HelloWorld::animationEvent(mc::Armature* armature, mc::MovementEventType type, const std::string&) {
     if (type != mc::COMPLETE || !armature) return;
     const int movement = armature->getAnimation()->getCurrentMovementIndex();
-    if (movement == kBossPush) {
-        const int kind = bossSkill;
-        bossSkill = 0;
-        // A boss whose health is gone no longer acts: its last attack fizzles.
-        if (bossHealth > 0) {
-            CAudioMgr::instance().PlayEffect("BossAnger.mp3");
-            const int value = bossSkillArgs[1];
-            switch (kind) {
-            case 1: PowerTheBugs(armature->getPosition()); break;
-            case 2: DoBossChangeColor(value); break;
-            case 3: DoBossFreezeBalls(value); break;
-            case 4: DoBadToGuns(value); break;
-            case 6: DoDeduceGunPower(value); break;
-            case 7: {
-                FiveNum record;
-                record.num1 = bossSkillArgs[0];
-                record.num2 = bossSkillArgs[1];
-                record.num3 = bossSkillArgs[2];
-                record.num4 = bossSkillArgs[3];
-                record.num5 = bossSkillArgs[4];
-                record.num6 = bossSkillArgs[5];
-                GenerateClound(record);
-                break;
-            }
-            default: break;
-            }
-            if (kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 7) ShowShockRing(armature->getPosition());
-            ShakeScene(8, 0.01f, 2.0f, true);
+    if (movement == kBossPush && armature == bossNode) {
+        // The boss animates on while the stage is covered (paused, a shop open): an attack that
+        // ends then waits, with the boss still in "Push", and lands once play goes on.
+        if (touchForbidden && bossHealth > 0) {
+            bossAttackHeld = true;
+            return;
         }
-        armature->getAnimation()->playByIndex(kBossStandBy, -1, 1);
-    } else if (movement == kBossHit) {
+        BossAttackLands();
+    } else if (movement == kBossHit || movement == kBossPush) {
         armature->getAnimation()->playByIndex(kBossStandBy, -1, 1);
     }
+}
+
+void HelloWorld::BossAttackLands() {
+    bossAttackHeld = false;
+    mc::Armature* armature = dynamic_cast<mc::Armature*>(bossNode);
+    const mc::Vec2 at = armature ? armature->getPosition() : bossPos;
+    const int kind = bossSkill;
+    bossSkill = 0;
+    // A boss whose health is gone no longer acts: its last attack fizzles.
+    if (bossHealth > 0) {
+        CAudioMgr::instance().PlayEffect("BossAnger.mp3");
+        const int value = bossSkillArgs[1];
+        switch (kind) {
+        case 1: PowerTheBugs(at); break;
+        case 2: DoBossChangeColor(value); break;
+        case 3: DoBossFreezeBalls(value); break;
+        case 4: DoBadToGuns(value); break;
+        case 6: DoDeduceGunPower(value); break;
+        case 7: {
+            FiveNum record;
+            record.num1 = bossSkillArgs[0];
+            record.num2 = bossSkillArgs[1];
+            record.num3 = bossSkillArgs[2];
+            record.num4 = bossSkillArgs[3];
+            record.num5 = bossSkillArgs[4];
+            record.num6 = bossSkillArgs[5];
+            GenerateClound(record);
+            break;
+        }
+        default: break;
+        }
+        if (kind == 2 || kind == 3 || kind == 4 || kind == 6 || kind == 7) ShowShockRing(at);
+        ShakeScene(8, 0.01f, 2.0f, true);
+    }
+    if (armature) armature->getAnimation()->playByIndex(kBossStandBy, -1, 1);
 }
 
 // ---- damage

@@ -79,6 +79,10 @@ mc::Sprite* HelloWorld::ShowShockRing(const mc::Vec2& at) {
 // ---- the choice of an attack
 
 void HelloWorld::CheckBossSkillsScheduleSelector(float) {
+    if (bossAttackHeld) {
+        if (!touchForbidden) BossAttackLands();
+        return;
+    }
     if (stageType != 1 || !bossHasSkills || bossHealth <= 0 || !BossStandingBy()) return;
     // The boss's remaining health in percent, as its bar shows it.
     const float fill = bossBarFill ? bossBarFill->getScaleX() : bossBarFullScale;
@@ -118,6 +122,10 @@ void HelloWorld::CheckBossSkillsScheduleSelector(float) {
 }
 
 void HelloWorld::CheckBossSpeedBugsScheduleSelector(float) {
+    if (bossAttackHeld) {
+        if (!touchForbidden) BossAttackLands();
+        return;
+    }
     if (firstFastMove || bossHealth <= 0 || !BossStandingBy()) return;
     StartBossAttack(1);
 }
