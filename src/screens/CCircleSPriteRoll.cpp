@@ -82,8 +82,8 @@ void CCircleSPriteRoll::SetAtIndexOneTime(int bigStage) {
 }
 
 bool CCircleSPriteRoll::adjustScrollView(float direction, float duration) {
-    if (!touchOn_) return false;
-    touchOn_ = false;
+    if (!isWheelTouchOn()) return false;
+    turning_ = true;
     const int shift = direction < 0.f ? kSlotCount - 1 : 1;
     CCircleSPrite* moved[kSlotCount];
     for (int k = 0; k < kSlotCount; ++k) moved[(k + shift) % kSlotCount] = ring_[k].cell;
@@ -105,7 +105,7 @@ bool CCircleSPriteRoll::adjustScrollView(float direction, float duration) {
 }
 
 void CCircleSPriteRoll::openTouch(float) {
-    touchOn_ = true;
+    turning_ = false;
     if (target_ && selectCallBack_) (target_->*selectCallBack_)(frontTankId());
 }
 
@@ -156,7 +156,7 @@ CCircleSPrite* CCircleSPriteRoll::cellOfBigStage(int bigStage) const {
 int CCircleSPriteRoll::frontTankId() const { return head_ && head_->cell ? head_->cell->getTankId() : 1; }
 
 bool CCircleSPriteRoll::ccTouchBegan(mc::Touch* touch, mc::Event*) {
-    if (!touchOn_) return false;
+    if (!isWheelTouchOn()) return false;
     const mc::Vec2 local = convertToNodeSpace(touch->getLocation());
     if (local.x < 0.f || local.y < 0.f || local.x > kWheelSize.width || local.y > kWheelSize.height) return false;
     touchStart_ = touch->getLocation();
@@ -168,7 +168,7 @@ void CCircleSPriteRoll::ccTouchEnded(mc::Touch* touch, mc::Event*) { TouchFinish
 void CCircleSPriteRoll::ccTouchCancelled(mc::Touch* touch, mc::Event*) { TouchFinished(touch); }
 
 void CCircleSPriteRoll::TouchFinished(mc::Touch* touch) {
-    if (!touchOn_) return;
+    if (!isWheelTouchOn()) return;
     const mc::Vec2 at = touch->getLocation();
     const float dx = at.x - touchStart_.x;
     if (std::fabs(dx) > kSwipeDistance) {

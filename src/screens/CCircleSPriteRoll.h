@@ -2,8 +2,13 @@
 // The stage map's wheel of six islands, one per big stage, one of them in front.
 //
 // The ring's elements keep their slots (the head is slot 0, the front; next is slot 1, and so
-// on round the ring) and a turn hands each of them a new cell. A turn switches the wheel's
-// touch off until it ends, which locks out a second turn and taps on islands meanwhile.
+// on round the ring) and a turn hands each of them a new cell.
+//
+// The wheel takes touches and turns only while both hold: its owner lets it (setWheelTouch)
+// and no turn is running. The two are kept apart so that the end of a turn never gives the
+// touch back to a wheel whose owner has switched it off meanwhile (an overlay or the unlock
+// board came up during the turn), and the owner switching it on again never lets a second
+// turn start over a running one.
 #include <vector>
 
 #include "engine/Layer.h"
@@ -47,7 +52,8 @@ public:
     int CheckTouchSomeELement(const mc::Vec2& point) const;
 
     void setWheelTouch(bool on) { touchOn_ = on; }
-    bool isWheelTouchOn() const { return touchOn_; }
+    bool isWheelTouchOn() const { return touchOn_ && !turning_; }
+    bool isTurning() const { return turning_; }
     const RingElement* head() const { return head_; }
     CCircleSPrite* cellAtSlot(int slot) const;
     CCircleSPrite* cellOfBigStage(int bigStage) const;
@@ -73,7 +79,8 @@ private:
     RingElement ring_[kSlotCount];
     RingElement* head_ = nullptr;
     mc::Vec2 touchStart_;
-    bool touchOn_ = false;
+    bool touchOn_ = false;   // the owner's switch
+    bool turning_ = false;   // from the start of a turn to its openTouch
     mc::Ref* target_ = nullptr;  // the owner, which holds the wheel
     SEL_BigStageCallBack selectCallBack_ = nullptr;
     SEL_BigStageCallBack touchCallBack_ = nullptr;

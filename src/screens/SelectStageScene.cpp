@@ -15,6 +15,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "screens/CCircleSPriteRoll.h"
 #include "screens/ChooseItemLayer.h"
+#include "screens/GameInLoadingLayer.h"
 #include "screens/GetMoneyLayer.h"
 #include "screens/GunsPropLayer.h"
 #include "screens/MainMenuScene.h"
@@ -148,8 +149,9 @@ void SelectStageScene::AddTopBar() {
         star->setPosition(107.f, 452.f);
         addChild(star);
     }
-    starLabel_ = AddLabel(this, FractionText(status.GetTotalStars(), ReachStage() * 3), "level_font_IslandStarNum.png",
-                          16, 17, mc::Vec2(143.f, 452.f), mc::Vec2(0.f, 0.5f), 50);
+    starLabel_ = AddLabel(this, "0", "level_font_IslandStarNum.png", 16, 17, mc::Vec2(143.f, 452.f),
+                          mc::Vec2(0.f, 0.5f), 50);
+    RefreshStarTotal();
 
     if (mc::Sprite* coin = mc::Sprite::create("ui_xg_10.png")) {
         coin->setAnchorPoint(mc::Vec2(0.f, 0.5f));
@@ -174,13 +176,18 @@ void SelectStageScene::AddButtons() {
     addChild(mc::Menu::create(back, shop, money), 200);
 }
 
+// The stars won of all there are to win up to the reached stage.
+void SelectStageScene::RefreshStarTotal() {
+    if (starLabel_) starLabel_->setString(FractionText(CGameStatusMgr::instance().GetTotalStars(), ReachStage() * 3));
+}
+
 void SelectStageScene::CoinUpdateScheduleSelector(float) {
     if (coinLabel_) coinLabel_->setString(NumberText(CGameStatusMgr::instance().GetCoinNum()));
 }
 
 void SelectStageScene::ForBidTouch(bool forbid) {
     touchForbidden_ = forbid;
-    if (wheel_) wheel_->setWheelTouch(!forbid);
+    UpdateWheelTouch();
 }
 
 void SelectStageScene::ShowNotice(MapNotice notice) {
@@ -261,7 +268,16 @@ void SelectStageScene::menuBackCallback(mc::Ref*) {
     mc::Director::instance().replaceScene(MainMenuScene::scene());
 }
 
-void SelectStageScene::keyBackClicked() { mc::Director::instance().replaceScene(MainMenuScene::scene()); }
+// Once the start transition runs the coins for the chosen items are spent and the stage must
+// follow: the key then waits for the stage scene.
+void SelectStageScene::keyBackClicked() {
+    if (mc::Node* scene = getParent()) {
+        for (mc::Node* child : scene->getChildren()) {
+            if (dynamic_cast<GameInLoadingLayer*>(child)) return;
+        }
+    }
+    mc::Director::instance().replaceScene(MainMenuScene::scene());
+}
 
 // The item mall and the coin shop go over the map's scene; each bans the map while it is open.
 void SelectStageScene::menuShopCallback(mc::Ref*) {

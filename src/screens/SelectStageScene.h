@@ -113,7 +113,8 @@ private:
     void ShowNotice(MapNotice notice);
     void OpenItemChoice();
     void CloseUnlockBoard();
-    void StripTouch(bool on);
+    void UpdateWheelTouch();
+    void RefreshStarTotal();
 
     bool touchForbidden_ = false;
     int shownBigStage_ = 1;

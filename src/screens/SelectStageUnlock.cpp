@@ -12,16 +12,18 @@
 #include "screens/CCircleSPriteRoll.h"
 #include "screens/SelectStageScene.h"
 
+// The wheel answers only while the map is neither forbidden nor under the board; either one
+// coming or going sets it again, so closing an overlay over the board leaves the wheel still.
 // The scene drives the strip itself and the scroll view's own dragging stays off, so for the
 // strip the board's flag is what stops its gestures while the board shows.
-void SelectStageScene::StripTouch(bool on) {
-    if (wheel_) wheel_->setWheelTouch(on);
+void SelectStageScene::UpdateWheelTouch() {
+    if (wheel_) wheel_->setWheelTouch(!touchForbidden_ && !unlockBoardShown_);
 }
 
 void SelectStageScene::ShowUnlockStage() {
     if (unlockBoardShown_) return;
     unlockBoardShown_ = true;
-    StripTouch(false);
+    UpdateWheelTouch();
     if (mc::Sprite* mask = mc::Sprite::create("Mask.png")) {
         mask->setPosition(400.f, 240.f);
         mask->setOpacity(150);
@@ -60,7 +62,7 @@ void SelectStageScene::ShowUnlockStage() {
 
 void SelectStageScene::CloseUnlockBoard() {
     unlockBoardShown_ = false;
-    StripTouch(true);
+    UpdateWheelTouch();
     removeChildByTag(kMaskTag);
     if (unlockBoard_) unlockBoard_->removeFromParent();
     unlockBoard_ = nullptr;
@@ -86,6 +88,7 @@ void SelectStageScene::menuBuyCloseback(mc::Ref*) {
         // from an earlier stage the player picked this run.
         status.setStage(ReachStage());
         status.addStage();
+        RefreshStarTotal();
         InitDownElements(b);
     }
 }
