@@ -146,9 +146,7 @@ void HelloWorld::CheckCoinScheduleSelector(float) {
 void HelloWorld::menuPauseCallback(mc::Ref*) {
     CJniCALLMgr::instance().SendAdsEvent(1, 0, 0);
     CAudioMgr::instance().PlayEffect("click.mp3");
-    // Before StartGame turns the touches on (the opening curtain and path preview) there is
-    // nothing to pause yet; resuming from there would turn the touches on early.
-    if (touchForbidden || !isTouchEnabled() || !getParent()) return;
+    if (touchForbidden || !getParent()) return;
     PauseLayer* pause = PauseLayer::create();
     if (!pause) return;
     getParent()->addChild(pause, 0, PauseLayer::kTag);

@@ -43,13 +43,6 @@ const mc::Vec2 kPauseButton(780.f, 455.f);
 TEST_F(StageOverlaysTest, PauseButtonAndBackOpenOnePauseOverlay) {
     for (bool byBack : {false, true}) {
         HelloWorld* w = enter(1);
-        // During the opening there is nothing to pause yet.
-        if (byBack) {
-            back();
-        } else {
-            tap(kPauseButton);
-        }
-        EXPECT_EQ(scene()->getChildByTag(PauseLayer::kTag), nullptr) << byBack;
         playUntilStarted(w);
         ASSERT_FALSE(w->touchForbidden);
         if (byBack) {
