@@ -172,6 +172,36 @@ TEST_F(AwardsTest, ShotOpensChestWithinFortyAndNotAtForty) {
     }
 }
 
+// A coin or a diamond rises from its point and falls off the bottom of the screen in 3 s.
+TEST_F(AwardsTest, CoinsAndDiamondsFlyOffTheBottom) {
+    for (bool diamond : {false, true}) {
+        const std::vector<mc::Node*> before = w->getChildren();
+        if (diamond) {
+            w->DiamondPop(mc::Vec2(600.f, 120.f));
+        } else {
+            w->CoinPop(mc::Vec2(600.f, 120.f));
+        }
+        mc::Node* carrier = nullptr;
+        for (mc::Node* child : w->getChildren()) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) carrier = child;
+        }
+        ASSERT_NE(carrier, nullptr) << diamond;
+        carrier->retain();
+        float highest = 0.f;
+        for (int frame = 0; frame < 178; ++frame) {
+            step();
+            highest = std::max(highest, carrier->getPositionY());
+        }
+        EXPECT_GT(highest, 300.f) << diamond;
+        EXPECT_LT(carrier->getPositionY(), 0.f) << diamond;
+        EXPECT_GE(carrier->getPositionX(), 0.f);
+        EXPECT_LT(carrier->getPositionX(), 800.f);
+        step(3);
+        EXPECT_EQ(carrier->getParent(), nullptr) << diamond;
+        carrier->release();
+    }
+}
+
 TEST_F(AwardsTest, ChestListByStage) {
     struct Case {
         int stage;
