@@ -186,7 +186,11 @@ void SelectStageScene::ccTouchMoved(mc::Touch* touch, mc::Event*) {
 
 void SelectStageScene::ccTouchEnded(mc::Touch* touch, mc::Event* event) {
     if (touchForbidden_) return;
-    if (unlockBoardShown_ || wheelTurning_ || stripAutoMoving_) {
+    // A turn of the wheel's own (a swipe or a tap on an island) also holds the strip: its
+    // buttons are about to become those of another big stage, and a press now would open the
+    // item choice or the unlock board for the big stage that is leaving the front.
+    const bool turning = wheelTurning_ || (wheel_ && wheel_->isTurning());
+    if (unlockBoardShown_ || turning || stripAutoMoving_) {
         ResetStripTouch();
         return;
     }

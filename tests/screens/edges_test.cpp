@@ -127,6 +127,28 @@ TEST_F(EdgesTest, LiftingTheBanDuringATurnStartsNoSecondTurn) {
     EXPECT_TRUE(m->wheel()->isWheelTouchOn());
 }
 
+// A stage button pressed while the wheel turns on a swipe of its own would open the board (or
+// the item choice) for the big stage leaving the front, and the board's unlock would then open
+// the one arriving. The strip waits for the turn.
+TEST_F(EdgesTest, TheStripTakesNoPressWhileTheWheelTurns) {
+    SelectStageScene* m = open(StarsOn(30, {{"CurrentStage", 54}}));
+    swipeWheel();
+    runFor(0.9);  // the turn and the new buttons' grow-in
+    ASSERT_EQ(m->shownBigStage(), 4);
+    m->setStripOffset(0.f);
+    swipeWheel();
+    ASSERT_TRUE(m->wheel()->isTurning());
+    tap(StageButtonAt(1));  // stage 55, beyond the reached stage in locked big stage 4
+    EXPECT_FALSE(m->isUnlockBoardShown());
+    EXPECT_EQ(scene()->getChildByTag(SelectStageScene::kItemChoiceTag), nullptr);
+    runFor(0.9);
+    EXPECT_EQ(m->shownBigStage(), 5);
+    EXPECT_FALSE(m->isUnlockBoardShown());
+    EXPECT_EQ(m->lastNotice(), MapNotice::None);
+    tap(StageButtonAt(1));  // stage 73: two big stages ahead of the reached one
+    EXPECT_EQ(m->lastNotice(), MapNotice::NeedLastStage) << "the strip answers again after the turn";
+}
+
 // ---- the start curtain
 
 // Once the start has charged the chosen items the curtain always ends in the stage: the Back
