@@ -123,6 +123,7 @@ std::vector<std::vector<int>> familyCounts(const std::string& literal, bool& kno
         {"Gun_%d.png", {range(1, 5)}},
         {"ui_Gun_%d_Des.png", {range(1, 5)}},
         {"Shikelang_Movement_%d.png", {range(0, 0)}},
+        {"EffectBall_%d.png", {{3, 5, 7, 8, 11, 12}}},  // the power-ball kinds
     };
     known = true;
     if (literal == "RuloBalls_%d.plist") return {ballTypes(false)};

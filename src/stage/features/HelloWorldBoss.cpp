@@ -43,7 +43,7 @@ mc::Armature* MakeBossArmature(const BossDesInfo& des) {
     return mc::Armature::create(des.bossName);
 }
 
-// The death frames "<prefix>_<i>.png", each cut to the first frame's size (the pictures are
+// The death frames <prefix>_<i>.png, each cut to the first frame's size (the pictures are
 // separate files); atlas frames of those names are used when loaded.
 mc::Animate* DeathAnimation(const char* prefix, int frames) {
     char name[96];
