@@ -357,6 +357,7 @@ void HelloWorld::StartGame() {
     schedule(schedule_selector(HelloWorld::CheckAndHandleBugDeathSelector), 0.01f);
     schedule(schedule_selector(HelloWorld::CheckAndDoSpecialBackSelector), 0.3f);
     schedule(schedule_selector(HelloWorld::CheckBossSkillsScheduleSelector), 0.5f);
+    playStarted = true;
     setTouchEnabled(true);
     removeChildByTag(100001112);
     CAudioMgr::instance().PlayEffect("roll.mp3");

@@ -621,4 +621,11 @@ private:
     // The shock-wave frames, cut once from their pictures with the size of the first.
     std::vector<mc::RefPtr<mc::SpriteFrame>> shockFrames_;
     // ---- end of meteor shower, award items, chest, gap attraction
+
+    // ---- opening and play (HelloWorld.cpp, HelloWorldHud.cpp)
+public:
+    // Set by StartGame. Until then the opening runs with the touches off, also after a pause
+    // opened and closed during the opening has resumed the layer.
+    bool playStarted = false;
+    // ---- end of opening and play
 };

@@ -120,7 +120,7 @@ void HelloWorld::ForbidTouch(bool on) {
         pauseSchedulerAndActions();
         return;
     }
-    setTouchEnabled(true);
+    if (playStarted) setTouchEnabled(true);
     resumeSchedulerAndActions();
     UpdateNormalItemNum();
 }

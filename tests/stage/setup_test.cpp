@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stage/StageFixture.h"
+#include "stage/overlays/PauseLayer.h"
 
 namespace stagetest {
 namespace {
@@ -120,12 +121,17 @@ TEST_F(SetupTest, OpeningThenPlayWithTheFirstWavesEntering) {
     EXPECT_FALSE(w->isTouchEnabled());
     ASSERT_EQ(w->paths[0].balls.size(), 6u);  // the listed first wave and its wave-end ball
     EXPECT_TRUE(w->paths[0].fastEntry);
-    // Taps and the Back key during the curtain and the path preview reach nothing.
+    // Taps during the curtain and the path preview reach nothing; the Back key pauses the
+    // opening as the pause button does, and the chains stay where they are.
     tap(mc::Vec2(300.f, 300.f));
     back();
     EXPECT_TRUE(w->flyingShots.empty());
-    EXPECT_FALSE(w->touchForbidden);
+    EXPECT_TRUE(w->touchForbidden);
     EXPECT_EQ(w->paths[0].balls[0].pos, 19200);
+    auto* pause = dynamic_cast<PauseLayer*>(scene()->getChildByTag(PauseLayer::kTag));
+    ASSERT_NE(pause, nullptr);
+    pause->menuResumeCallback(nullptr);
+    EXPECT_FALSE(w->touchForbidden);
     playUntilStarted(w);
     EXPECT_TRUE(w->isTouchEnabled());
     for (int i = 0; i < 600 && w->firstFastMove; ++i) step();
