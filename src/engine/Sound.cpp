@@ -47,6 +47,8 @@ std::string SoundService::resolve(const std::string& name) {
 }
 
 void SoundService::record(const char* op, const std::string& name, bool flag) {
+    // A long session must not grow without bound: past the cap the older half is dropped.
+    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + long(kMaxEvents / 2));
     events_.push_back(SoundEvent{op, name, flag});
 }
 

@@ -49,7 +49,9 @@ public:
     void stopAllEffects();
     void end();
 
-    // Every request since the last clear, whatever the back end (tests read it).
+    // Every request since the last clear (the latest kMaxEvents at most), whatever the back end
+    // (tests read it).
+    static constexpr size_t kMaxEvents = 100000;
     const std::vector<SoundEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 

@@ -82,6 +82,18 @@ TEST_F(SoundTest, SilentBackendRecordsEveryRequestInOrder) {
     EXPECT_TRUE(s.events()[6].flag);  // release
 }
 
+TEST_F(SoundTest, TheRecordKeepsTheLatestRequestsOnly) {
+    SoundService& s = SoundService::instance();
+    s.start(false);
+    s.clearEvents();
+    for (size_t i = 0; i < SoundService::kMaxEvents + 10; ++i) s.stopAllEffects();
+    s.playEffect("click.wav");
+    EXPECT_LE(s.events().size(), SoundService::kMaxEvents);
+    EXPECT_GE(s.events().size(), SoundService::kMaxEvents / 2);
+    EXPECT_EQ(s.events().back().name, "click.wav");
+    s.clearEvents();
+}
+
 TEST_F(SoundTest, MissingFileIsLoggedOnceAndStillRecorded) {
     SoundService& s = SoundService::instance();
     s.start(false);
