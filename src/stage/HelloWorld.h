@@ -54,6 +54,9 @@ public:
     void BuildCurtainAndPause();
     void BuildHud();
     void ForbidTouch(bool on);
+    // The pause overlay stops everything on the stage, the animations of its pictures too
+    // (balls flying to the boss, bursts, the gun's skill, particles, armatures).
+    void PauseStageChildren(bool paused);
     void AddCoin(int n);
     void AddDiamand(int n);
     void CheckCoinScheduleSelector(float dt);

@@ -151,7 +151,20 @@ void HelloWorld::menuPauseCallback(mc::Ref*) {
     if (!pause) return;
     getParent()->addChild(pause, 0, PauseLayer::kTag);
     ForbidTouch(true);
+    PauseStageChildren(true);
 }
+
+namespace {
+void PauseTree(mc::Node* node, bool paused) {
+    for (mc::Node* child : node->getChildren()) {
+        if (paused) child->pauseSchedulerAndActions();
+        else child->resumeSchedulerAndActions();
+        PauseTree(child, paused);
+    }
+}
+}  // namespace
+
+void HelloWorld::PauseStageChildren(bool paused) { PauseTree(this, paused); }
 
 // The item mall over the stage; the stage stands still until the mall closes. Ignored while
 // the stage is banned already (a lesson, the pause overlay, the mall itself, a won stage).

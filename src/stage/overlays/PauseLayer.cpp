@@ -104,7 +104,10 @@ void PauseLayer::ShowPair(mc::MenuItemImage* onItem, mc::MenuItemImage* offItem,
 void PauseLayer::menuResumeCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect(kClick);
     if (touchBan) return;
-    if (HelloWorld* stage = overlay::StageBeside(this)) stage->ForbidTouch(false);
+    if (HelloWorld* stage = overlay::StageBeside(this)) {
+        stage->PauseStageChildren(false);
+        stage->ForbidTouch(false);
+    }
     removeFromParent();  // last: this goes with it
 }
 
