@@ -1,4 +1,5 @@
 // Paths: resampling, building the run-time point arrays, road z-orders, angles and distances.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,7 +36,11 @@ void HelloWorld::AveragePoints(std::vector<mc::Vec2>& points) {
             const mc::Vec2 a = in[j - 1];
             const mc::Vec2 b = in[j];
             bool found = false;
-            for (int l = 1; l <= 2000; ++l) {
+            // Stepping on from the last point itself, the distance grows by |b - a| / 2000 a step,
+            // so no step more than a few short of 2000 / |b - a| can reach 1.0: start there.
+            int first = 1;
+            if (a.x == last.x && a.y == last.y) first = std::max(1, int(2000.f / Distance(a, b)) - 8);
+            for (int l = first; l <= 2000; ++l) {
                 mc::Vec2 c(a.x + (b.x - a.x) * float(l) / 2000.f, a.y + (b.y - a.y) * float(l) / 2000.f);
                 if (Distance(c, last) >= 1.f) {
                     out.push_back(c);
