@@ -245,6 +245,18 @@ TEST_F(ItemsTest, ColourBallsTakeAChainColourAndBombsDropHeldBalls) {
     EXPECT_EQ(w->gun->GetCurrentPropType(), 5);
 }
 
+// With nothing but a beetle on the paths the colour ball takes one of the stage's colours, not a
+// colour the stage has no pictures for.
+TEST_F(ItemsTest, ColourBallsWithNoColourOnThePathsTakeAStageColour) {
+    add(100, 19600);
+    w->colourSet = {4, 6, 20};
+    for (int kind : {12, 8}) {
+        w->UseItem(kind, mc::Vec2(0.f, 0.f));
+        step(10);
+        EXPECT_TRUE(w->gun->propColour == 4 || w->gun->propColour == 6) << kind << ": " << w->gun->propColour;
+    }
+}
+
 // ---- item buttons
 
 class ItemButtonsTest : public ItemsTest {

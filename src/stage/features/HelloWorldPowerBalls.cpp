@@ -88,6 +88,11 @@ void HelloWorld::ColorBallActionCallBack1(mc::Node* carrier) {
     if (kind == 8 || kind == 12) {
         std::vector<int> present;
         AcquireCurrentBallTypes(present);
+        // With no colour ball on the paths (only beetles, coins or birds) the stage's own
+        // colours stand in, so that a painted ball never takes a colour the stage has no
+        // pictures for.
+        EraseCoinAndBirdBall(present);
+        GenerateAddBalls(present);
         gun->UpdateCurBallColor(present);
     }
     const int level = TakeButtonLevel(kind);
