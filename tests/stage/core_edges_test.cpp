@@ -285,6 +285,28 @@ TEST_F(CoreEdgesTest, RandomWavesOfASingleColour) {
     }
 }
 
+// First waves of only coin and bird balls leave no colour on the paths for the gun: it takes
+// two of the stage's colours instead of staying empty.
+TEST_F(CoreEdgesTest, GunStartsWithTheStageColoursWhenThePathsHaveNone) {
+    auto& table = const_cast<std::map<int, SceneInfo>&>(CConfigFileMgr::instance().GetSceneInfo(0));
+    const SceneInfo original = table.at(2);
+    BallOutDes wave;
+    wave.type = 1;
+    wave.nums = {20, 21, 20};
+    table[2].target.ballOut[0][0] = wave;
+    HelloWorld* w = enter(2);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->gun, nullptr);
+    std::vector<int> onPath;
+    for (const BallDes& b : w->paths[0].balls) onPath.push_back(b.type);
+    EXPECT_EQ(onPath, (std::vector<int>{20, 21, 20, 100}));
+    for (int colour : {w->gun->GetCurrentColor(), w->gun->GetNextColor()}) {
+        EXPECT_TRUE(colour == 1 || colour == 2 || colour == 3) << colour;
+    }
+    director().end();
+    table[2] = original;
+}
+
 // Stage records that cannot be played are refused before anything reads them: the player is
 // back on the stage map and stderr says why.
 TEST_F(CoreEdgesTest, UnplayableRecordsAreRefused) {
