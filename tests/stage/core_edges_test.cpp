@@ -160,6 +160,25 @@ TEST_F(CoreEdgesTest, EndCheckOffersTheReviveOrDrains) {
     }
 }
 
+// The offer opened by a ball at the hole of path 0 ends that frame's update: path 1, which
+// moves two steps every frame at speed 2, stands still from that frame on.
+TEST_F(CoreEdgesTest, OfferAtOneHoleStopsEveryPath) {
+    HelloWorld* w = still(3);
+    ASSERT_NE(w, nullptr);
+    w->inHoleLimit = 1;
+    w->ballsInHole = 1;
+    w->paths[0].balls.push_back(ball(1, 1, w->paths[0].holeStep(), 1, 0));
+    w->paths[1].balls.push_back(ball(2, 1, 19300, 2, 1));
+    setSpeed(w, 2.f);
+    update(w, 1);
+    ASSERT_TRUE(w->reviveOffered);
+    EXPECT_EQ(w->paths[1].balls[0].pos, 19300);
+    EXPECT_EQ(w->paths[0].balls.size(), 1u);
+    update(w, 3);
+    EXPECT_EQ(w->paths[1].balls[0].pos, 19300);
+    EXPECT_EQ(w->ballsInHole, 1);
+}
+
 // Declining with balls on two paths: both chains run into their holes at 48 steps a frame,
 // every ball is counted, no offer opens again, and the failure follows the last ball.
 TEST_F(CoreEdgesTest, DeclineDrainsBothPathsThenFails) {
