@@ -16,6 +16,7 @@
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
 #include "stage/StageArt.h"
+#include "stage/guide/GuideLayer.h"
 #include "stage/overlays/WordsLayer.h"
 
 namespace {
@@ -256,7 +257,11 @@ void GunsPropLayer::menuCloseCallback(mc::Ref*) {
     if (touchForbidden) return;
     mc::Node* scene = shopscreen::RunningScene();
     if (scene) {
-        if (mc::Node* tutorial = scene->getChildByTag(kTutorialTag)) tutorial->removeFromParent();
+        // A boss's last words that came up over the mall stay: the stage's ending waits for them.
+        if (mc::Node* tutorial = scene->getChildByTag(kTutorialTag)) {
+            auto* guide = dynamic_cast<GuideLayer*>(tutorial);
+            if (!guide || guide->kind != GuideLayer::kBossWords) tutorial->removeFromParent();
+        }
         auto* map = dynamic_cast<SelectStageScene*>(scene->getChildByTag(kMapTag));
         // The map's ban stays while another screen over it still holds it.
         const bool mapHeld = scene->getChildByTag(kItemChoiceTag) || shopscreen::FindOnScene<GunsPropLayer>(this) ||
@@ -264,7 +269,11 @@ void GunsPropLayer::menuCloseCallback(mc::Ref*) {
         if (map && !mapHeld) map->ForBidTouch(false);
         // A finished stage (the mall opened from its failure board) stays still.
         auto* stage = dynamic_cast<HelloWorld*>(scene->getChildByTag(kStageTag));
-        if (stage && stage->result == StageResult::None) {
+        // A boss that fell while the mall was open: the ending goes on, with the touches still off.
+        const bool bossBeaten = stage && (stage->stageType == 1 || stage->stageType == 2) && stage->bossHealth <= 0;
+        if (stage && stage->result == StageResult::None && bossBeaten) {
+            stage->resumeSchedulerAndActions();
+        } else if (stage && stage->result == StageResult::None) {
             stage->ForbidTouch(false);
             stage->CheckGunTypeChange();
         }

@@ -216,6 +216,9 @@ bool HelloWorld::EraseOneBall(int l, int index, bool inRun) {
         }
         return false;
     }
+    // The move that would have ended this ball's insertion was stopped above: a beetle or the
+    // hole eater taking an arriving shot must let its chain go, or the chain stays held.
+    ReleaseInsertion(path, ball.id);
     const mc::Vec2 at = sprite ? sprite->getPosition() : path.points[size_t(ball.pos)];
     AddEnergy(energyPerBall, at);
     if (ball.type == 21) HandleBirdFlyAlway(at);
