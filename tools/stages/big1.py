@@ -30,10 +30,12 @@ C_SHAPE = [(0, 100), (140, 112), (280, 94), (420, 110), (560, 96), (650, 110), (
 METER = [60, 160, 260, 360, 460, 560]   # columns of the meander stages
 
 STAGES = [
-    # 1: four rows from the top-left, gun on the right; the lesson shots meet the top row.
+    # 1: four rows from the top-right, the first one coming in over the gun on the right; the
+    # second lesson shot goes straight up into the top row (see LESSON_1).
     Stage(1, 0, [5, 2, 3], 0.40, (700, 240), hole_limit=4, award=(1, 100),
-          paths=[PathDes(spline(*snake_pts([392, 292, 194, 96], 80, 560, amp=4, lead=(0, 392))),
-                         [LESSON_1, rnd(24), rnd(22)], out_dis=3, fast_dis=8)],
+          paths=[PathDes(spline(*mirror(snake_pts([392, 292, 194, 96], 240, 720, amp=4, lead=(0, 392),
+                                                  last_end=330))),
+                         [LESSON_1, rnd(24), rnd(22)], out_dis=3, fast_dis=10)],
           note="shooting, swapping and combos"),
     # 2: one and a half turns round the gun; the chest lesson.
     Stage(2, 0, [1, 4, 6], 0.42, (384, 238), hole_limit=4, award=(1, 100),

@@ -1,0 +1,112 @@
+// The stage-1 lesson end to end on the game's own stage 1, played by the built-in player (which
+// touches whatever a lesson points at): both guided shots burst their runs, so every overlay of
+// the lesson shows, down to the closing words, and the player gets the stage back afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+std::vector<nlohmann::json> RunGame(const std::string& args, int* status) {
+    const std::string cmd = std::string(MC_RUNNER) + " --headless --seed 1 " + args + " 2>/dev/null";
+    std::vector<nlohmann::json> lines;
+    FILE* out = popen(cmd.c_str(), "r");
+    if (!out) return lines;
+    std::string text;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
+    const int raw = pclose(out);
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) lines.push_back(nlohmann::json::parse(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool HasLesson(const nlohmann::json& line) {
+    for (const auto& name : line["overlays"]) {
+        if (name == "GuideLayer") return true;
+    }
+    return false;
+}
+
+// One lesson overlay as the state lines saw it: from its first line to the first line without it.
+struct Shown {
+    long from = 0;
+    long to = 0;
+    int score = 0;   // when it opened
+    int current = 0;  // the gun's balls when it opened
+    int next = 0;
+};
+
+std::vector<Shown> LessonOverlays(const std::vector<nlohmann::json>& lines) {
+    std::vector<Shown> shown;
+    bool open = false;
+    for (const auto& line : lines) {
+        const bool lesson = HasLesson(line);
+        if (lesson && !open) {
+            const auto& stage = line["stage"];
+            shown.push_back({line["frame"].get<long>(), 0, stage["score"].get<int>(),
+                             stage["gun"]["current"].get<int>(), stage["gun"]["next"].get<int>()});
+        } else if (!lesson && open) {
+            shown.back().to = line["frame"].get<long>();
+        }
+        open = lesson;
+    }
+    return shown;
+}
+
+TEST(GuideRealStages, StageOneLessonRunsToItsClosingWords) {
+    const std::string store = testing::TempDir() + "guide_real_stage1.db";
+    std::remove(store.c_str());
+    constexpr int kFps = 60;
+    int status = -1;
+    const auto lines =
+        RunGame("--store " + store + " --stage 1 --autoplay --frames 2400 --dump every:2", &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(lines.empty());
+
+    // First shot, swap, second shot, combo words, closing words: five overlays, one after the other.
+    const std::vector<Shown> shown = LessonOverlays(lines);
+    ASSERT_EQ(shown.size(), 5u) << "the lesson stopped before its closing words";
+    for (const Shown& s : shown) ASSERT_GT(s.to, s.from) << "an overlay still open at frame " << s.from;
+
+    // The first guided shot burst: the swap lesson loads the gun with 5 and 2.
+    EXPECT_GT(shown[1].score, shown[0].score);
+    EXPECT_EQ(shown[1].current, 5);
+    EXPECT_EQ(shown[1].next, 2);
+    // After the swap the second shot carries the 2, and it bursts its run too.
+    EXPECT_EQ(shown[2].current, 2);
+    EXPECT_GT(shown[3].score, shown[2].score) << "the second guided shot erased nothing";
+    // The combo words and the closing words stay for their whole time (5 s and 3 s), so neither
+    // was cut short by a lesson that gave up.
+    EXPECT_GE(shown[3].to - shown[3].from, 5 * kFps - 2);
+    EXPECT_GE(shown[4].to - shown[4].from, 3 * kFps - 2);
+
+    // Afterwards the stage is the player's: taps go through and no lesson comes back.
+    bool freed = false;
+    for (const auto& line : lines) {
+        if (line["frame"].get<long>() < shown[4].to) continue;
+        EXPECT_FALSE(HasLesson(line)) << "frame " << line["frame"];
+        freed = freed || !line["stage"]["touchForbidden"].get<bool>();
+    }
+    EXPECT_TRUE(freed);
+
+    // The lesson was stored as seen: the same player entering stage 1 again plays at once.
+    const auto again = RunGame("--store " + store + " --stage 1 --frames 600 --dump every:20", &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(again.empty());
+    for (const auto& line : again) EXPECT_FALSE(HasLesson(line)) << "frame " << line["frame"];
+    std::remove(store.c_str());
+}
+
+}  // namespace
