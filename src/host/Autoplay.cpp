@@ -4,10 +4,12 @@
 // the better target, makes pairs, collects award items or throws a ball away when nothing
 // matches, presses an item button when a chain nears its hole, accepts the revive and presses
 // OK on the end notice.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/Menu.h"
 #include "host/AutoplayMenus.h"
 #include "host/HostHooks.h"
 #include "progress/CGameStatusMgr.h"
@@ -168,6 +170,45 @@ mc::Vec2 AwayFromGun(const mc::Vec2& gun, const mc::Vec2& aim) {
     return gun + d * (80.f / length);
 }
 
+// Whether a tap at p lands on one of the stage's buttons (items, pause, shop): the button takes
+// it instead of the gun, and a button with nothing left opens the item mall.
+bool OnButton(const HelloWorld& w, const mc::Vec2& p) {
+    constexpr float kMargin = 6.f;
+    for (mc::Node* child : w.getChildren()) {
+        auto* menu = dynamic_cast<mc::Menu*>(child);
+        if (!menu || !menu->isVisible()) continue;
+        for (mc::Node* item : menu->getChildren()) {
+            if (!item->isVisible()) continue;
+            const mc::Size size = item->getContentSize();
+            const mc::Vec2 a = item->convertToWorldSpace(mc::Vec2(0.f, 0.f));
+            const mc::Vec2 b = item->convertToWorldSpace(mc::Vec2(size.width, size.height));
+            if (p.x >= std::min(a.x, b.x) - kMargin && p.x <= std::max(a.x, b.x) + kMargin &&
+                p.y >= std::min(a.y, b.y) - kMargin && p.y <= std::max(a.y, b.y) + kMargin) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Where to tap to shoot at `aim`: the gun fires towards the touch, so any point on the ray from
+// the gun will do; one clear of the gun's swap circle and of the buttons.
+mc::Vec2 TapPoint(const HelloWorld& w, const mc::Vec2& aim) {
+    const mc::Vec2 gun = w.gun->getPosition();
+    const mc::Vec2 first = AwayFromGun(gun, aim);
+    if (!OnButton(w, first)) return first;
+    const mc::Vec2 d = aim - gun;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    if (length < 0.5f) return first;
+    const mc::Vec2 u(d.x / length, d.y / length);
+    for (float r = 80.f; r < 1000.f; r += 8.f) {
+        const mc::Vec2 p = gun + u * r;
+        if (p.x < 0.f || p.x > 800.f || p.y < 0.f || p.y > 480.f) break;
+        if (!OnButton(w, p)) return p;
+    }
+    return first;
+}
+
 // A combo award item lying in reach of a clear shot.
 bool AwardItemAim(const HelloWorld& w, mc::Vec2& aim) {
     const mc::Vec2 gun = w.gun->getPosition();
@@ -280,7 +321,7 @@ void Step() {
     } else if (!AwardItemAim(*w, aim) && !ThrowAway(*w, aim)) {
         return;
     }
-    Tap(AwayFromGun(w->gun->getPosition(), aim));
+    Tap(TapPoint(*w, aim));
     g_player.swapped = false;
     g_player.idle = 0;
 }
