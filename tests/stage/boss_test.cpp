@@ -238,7 +238,9 @@ TEST_F(BossTest, ColourChangeSplitsEqualNeighboursAheadOfTheWalkEnd) {
         for (size_t k = 1; k < balls.size(); ++k) {
             if (balls[k].type != c.chain[k]) {
                 EXPECT_NE(balls[k].type, balls[k - 1].type);
-                if (k + 1 < balls.size()) EXPECT_NE(balls[k].type, balls[k + 1].type);
+                if (k + 1 < balls.size()) {
+                    EXPECT_NE(balls[k].type, balls[k + 1].type);
+                }
             }
         }
     }
