@@ -54,12 +54,14 @@ STAGES = [
                                                                     wobble=0.04, lobes=5)),
                          [rnd(30), rnd(28), rnd(28)], out_dis=2, fast_dis=8)],
           note="item lesson: the fire ball"),
-    # 5: save the birds: rows from the top-right, gun on the left.
-    Stage(5, 3, [4, 1, 3, 21], 0.42, (104, 200), hole_limit=4, birds_need=12,
+    # 5: save the birds: the chain comes in on the left, down past the gun and under it, then
+    # rows from the bottom-left. The lesson shots (see LESSON_5) meet the chain square on: the
+    # first from above on the bottom row, the rainbow one from the side on the way down.
+    Stage(5, 3, [4, 1, 3, 21], 0.42, (120, 200), hole_limit=4, birds_need=12,
           award=(1, 150), chest=CHEST_EARLY,
-          paths=[PathDes(spline(*snake_pts([384, 288, 192, 96], 276, 680, left_first=False, amp=9,
-                                           lead=(800, 384), last_end=490)),
-                         [LESSON_5, BIRDS, rnd(20)], out_dis=3, fast_dis=8)],
+          paths=[PathDes(spline(*([(0, 318), (30, 296), (42, 240), (44, 176), (62, 122), (120, 98)]
+                                  + snake_pts([96, 188, 280, 370], 276, 680, amp=9, last_end=490))),
+                         [LESSON_5, BIRDS, rnd(20)], out_dis=3, fast_dis=13)],
           note="save the birds; the rainbow ball"),
     # 6: a spiral on the left, gun and stones on the right; clouds hide some colours.
     Stage(6, 0, [2, 4, 5, 6], 0.48, (640, 226), hole_limit=3, cloud=12, award=(1, 150),
