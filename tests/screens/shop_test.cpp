@@ -108,7 +108,9 @@ TEST_F(ShopTest, TheItemPictureAndItsBuyButtonBuyTheSamePack) {
         both.insert(both.end(), one.begin(), one.end());
         EXPECT_EQ(plugin.calls, both) << c.n;
         for (int other = 1; other <= 4; ++other) {
-            if (other != c.n) EXPECT_EQ(stock(GunsPropLayer::NormalItemOf(other)), 0) << c.n << " sold " << other;
+            if (other != c.n) {
+                EXPECT_EQ(stock(GunsPropLayer::NormalItemOf(other)), 0) << c.n << " sold " << other;
+            }
         }
         director().end();
         status().Reset();

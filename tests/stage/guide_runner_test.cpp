@@ -65,7 +65,9 @@ TEST(GuideRunner, BuiltInPlayerWinsEveryLessonStage) {
         bool shown = false;
         for (const auto& line : lines) shown = shown || HasLesson(line);
         // Stage 3's lesson waits for a streak of four, which the player need not make.
-        if (stage != 3) EXPECT_TRUE(shown) << "the lesson showed";
+        if (stage != 3) {
+            EXPECT_TRUE(shown) << "the lesson showed";
+        }
         EXPECT_EQ(lines.back()["stage"]["result"], "won");
     }
 }
