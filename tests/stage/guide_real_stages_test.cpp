@@ -46,7 +46,16 @@ struct Shown {
     int score = 0;   // when it opened
     int current = 0;  // the gun's balls when it opened
     int next = 0;
+    int birds = 0;    // balls of the bird kind on the first path when it opened
 };
+
+constexpr int kBird = 21;
+
+int Birds(const nlohmann::json& stage) {
+    int n = 0;
+    for (const auto& ball : stage["paths"][0]["balls"]) n += ball[1].get<int>() == kBird;
+    return n;
+}
 
 std::vector<Shown> LessonOverlays(const std::vector<nlohmann::json>& lines) {
     std::vector<Shown> shown;
@@ -56,7 +65,7 @@ std::vector<Shown> LessonOverlays(const std::vector<nlohmann::json>& lines) {
         if (lesson && !open) {
             const auto& stage = line["stage"];
             shown.push_back({line["frame"].get<long>(), 0, stage["score"].get<int>(),
-                             stage["gun"]["current"].get<int>(), stage["gun"]["next"].get<int>()});
+                             stage["gun"]["current"].get<int>(), stage["gun"]["next"].get<int>(), Birds(stage)});
         } else if (!lesson && open) {
             shown.back().to = line["frame"].get<long>();
         }
@@ -107,6 +116,35 @@ TEST(GuideRealStages, StageOneLessonRunsToItsClosingWords) {
     ASSERT_FALSE(again.empty());
     for (const auto& line : again) EXPECT_FALSE(HasLesson(line)) << "frame " << line["frame"];
     std::remove(store.c_str());
+}
+
+// Stage 5 shows its lesson on every play: the bird counter and a shot, the rainbow shot, the
+// closing words. Both guided shots must erase balls on the real stage, the first one freeing the
+// birds beside the pair it hits, the rainbow one the next pair of birds.
+TEST(GuideRealStages, StageFiveGuidedShotsBothErase) {
+    constexpr int kFps = 60;
+    int status = -1;
+    const auto lines = RunGame("--stage 5 --autoplay --frames 1800 --dump every:2", &status);
+    ASSERT_EQ(status, 0);
+    const std::vector<Shown> shown = LessonOverlays(lines);
+    ASSERT_EQ(shown.size(), 3u);
+    for (const Shown& s : shown) ASSERT_GT(s.to, s.from) << "an overlay still open at frame " << s.from;
+    EXPECT_EQ(shown[0].score, 0);
+    EXPECT_GT(shown[1].score, shown[0].score) << "the first guided shot erased nothing";
+    EXPECT_GT(shown[2].score, shown[1].score) << "the rainbow shot erased nothing";
+    EXPECT_GE(shown[2].to - shown[2].from, 4 * kFps - 2);
+    // Four birds roll together behind the first shot, then the rainbow ball frees two more.
+    EXPECT_EQ(shown[0].birds - shown[1].birds, 4);
+    EXPECT_EQ(shown[1].birds - shown[2].birds, 2);
+
+    // The rainbow lesson points at a ball the player can see.
+    for (const auto& line : lines) {
+        if (line["frame"].get<long>() != shown[1].from) continue;
+        const auto& balls = line["stage"]["paths"][0]["balls"];
+        ASSERT_GT(balls.size(), 2u);
+        const double x = balls[2][6].get<double>(), y = balls[2][7].get<double>();
+        EXPECT_TRUE(x >= 0 && x <= 800 && y >= 0 && y <= 480) << "ball 2 at (" << x << ", " << y << ")";
+    }
 }
 
 }  // namespace
