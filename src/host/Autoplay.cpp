@@ -285,9 +285,14 @@ bool HandleMenus(HelloWorld& w) {
     return false;
 }
 
-// A shot still on its way (a bouncing one may never land), an insertion or a roll-back.
+// Frames with the gun ready that the player waits for a shot in the air before firing the
+// next: long enough to see where it went in, short enough to keep up with two fast chains (a
+// thrown-away ball on a bouncing stage may stay in the air for ever).
+constexpr long kShotInAirWait = 8;
+
+// A shot still on its way (briefly), an insertion or a roll-back.
 bool Busy(const HelloWorld& w) {
-    if (!w.flyingShots.empty() && g_player.idle < 90) return true;
+    if (!w.flyingShots.empty() && g_player.idle < kShotInAirWait) return true;
     for (const OnePathDesInfo& p : w.paths) {
         if (!p.chainFree || p.pushing || p.rollingBack) return true;
     }
