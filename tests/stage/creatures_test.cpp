@@ -366,6 +366,8 @@ TEST_F(CreaturesTest, TheCounterShowsTheGoalOfItsKind) {
         EXPECT_EQ(w->targetLabel->getString(), c.shown) << c.stage;
         EXPECT_FLOAT_EQ(w->targetLabel->getAnchorPoint().x, c.anchorX) << c.stage;
         EXPECT_FLOAT_EQ(w->targetLabel->getPosition().x, 145.f);
+        // Read at the font's own glyph size, so every digit is a whole glyph of the strip.
+        EXPECT_FLOAT_EQ(w->targetLabel->getContentSize().width, 15.f * 3.f) << c.stage;
     }
 }
 

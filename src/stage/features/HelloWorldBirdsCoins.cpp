@@ -125,8 +125,9 @@ void HelloWorld::LoadSpecialUI() {
     }
     char text[32] = {};
     CGamePublic::GenerateSymbools(text, sizeof text, done, need, 0);
-    const int glyphWidth = stageType == 3 ? 21 : 15;
-    targetLabel = mc::LabelAtlas::create(text, "ui_Game_Special_Number.png", glyphWidth, 23, '0');
+    // The font has one glyph size, 15 x 23; cells 21 wide would cut its strip between glyphs and
+    // show wrong digits, so the birds' counter reads it at its own size like the others.
+    targetLabel = mc::LabelAtlas::create(text, "ui_Game_Special_Number.png", 15, 23, '0');
     if (!targetLabel) return;
     targetLabel->setAnchorPoint(stageType == 3 ? mc::Vec2(0.5f, 0.5f) : mc::Vec2(0.f, 0.5f));
     targetLabel->setPosition(145.f, 415.f);
