@@ -243,7 +243,10 @@ void ShotSprite::ShowPropsViewInPos(int which) {
     const BallDesInfo* des = FindBall(colour);
     if (!des) return;
     auto look = des->functions.find(propType);
-    if (look == des->functions.end() || look->second.size() < 2) return;
+    if (look == des->functions.end() || look->second.size() < 2) {
+        ShowPlainPowerLook(ball);
+        return;
+    }
     const ActionDes& gunLook = look->second[1];
     char name[64];
     std::snprintf(name, sizeof name, "%s_0.png", gunLook.frameName);
@@ -257,5 +260,19 @@ void ShotSprite::ShowPropsViewInPos(int which) {
     }
     const mc::Size size = ball->getContentSize();
     picture->setPosition(size.width / 2, size.height / 2);
+    ball->addChild(picture, 1, kPowerTag);
+}
+
+// Kinds without a look of their own in the ball data (the rainbow and the colour balls) wear
+// the picture their shot flies with, so the player sees what the gun holds.
+void ShotSprite::ShowPlainPowerLook(mc::Sprite* ball) {
+    mc::SpriteFrameCache::instance().addSpriteFramesWithFile("EffectBall.plist");
+    char name[32];
+    std::snprintf(name, sizeof name, "EffectBall_%d.png", propType);
+    mc::Sprite* picture = stageart::MakeSprite(name);
+    if (!picture) return;
+    const mc::Size size = ball->getContentSize();
+    picture->setPosition(size.width / 2, size.height / 2);
+    if (propType == 3) picture->runAction(mc::RepeatForever::create(mc::RotateBy::create(1.f, 360.f)));
     ball->addChild(picture, 1, kPowerTag);
 }

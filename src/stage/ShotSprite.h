@@ -37,6 +37,7 @@ public:
     void UpdateCurBallColor(const std::vector<int>& list);
     // Power-ball picture on ball 1 (current) or 2 (next); child tag 100 of the ball.
     void ShowPropsViewInPos(int which);
+    void ShowPlainPowerLook(mc::Sprite* ball);
 
     // Gun picture coordinates of the two ball spots.
     mc::Vec2 currentSpot;

@@ -61,6 +61,20 @@ TEST_F(ShotSpriteTest, PowerBallsFromTheGunAndTheirSupply) {
     EXPECT_EQ(gun().GetCurrentPropType(), 0);
 }
 
+// Every power ball shows in the gun: kinds with a look in the ball data play it, the rainbow and
+// the colour balls wear their shot's picture.
+TEST_F(ShotSpriteTest, EveryPowerBallShowsInTheGun) {
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        gun().ResetAllPropInfo();
+        gun().UpdateBalls(1, 2);
+        gun().UpdateToPowerBall(kind, 2);
+        EXPECT_NE(gun().currentBall->getChildByTag(100), nullptr) << kind;
+        EXPECT_NE(gun().nextBall->getChildByTag(100), nullptr) << kind;
+    }
+    gun().ResetAllPropInfo();
+    EXPECT_EQ(gun().currentBall->getChildByTag(100), nullptr);
+}
+
 // A power shot carries its kind (the rainbow kind 3 as 100); while the item has balls left the
 // gun's new next ball is a power ball too.
 TEST_F(ShotSpriteTest, PowerShotCarriesItsKind) {
