@@ -289,12 +289,12 @@ def sphere(base, theta, masks=None, size=40, ss=3, band=None, sym_color=None, ri
             albedo = albedo * (1 - fa) + np.array(sym_color) * fa
     nx, ny, nz = x, y, z
     diff = np.clip(nx * _LIGHT[0] + ny * _LIGHT[1] + nz * _LIGHT[2], 0.0, 1.0)
-    spec = np.clip(nx * _HALF[0] + ny * _HALF[1] + nz * _HALF[2], 0.0, 1.0) ** 60 * 0.9 * gloss
+    specular = np.clip(nx * _HALF[0] + ny * _HALF[1] + nz * _HALF[2], 0.0, 1.0) ** 60 * 0.9 * gloss
     soft = np.clip(nx * _HALF[0] + ny * _HALF[1] + nz * _HALF[2], 0.0, 1.0) ** 8 * 0.18 * gloss
     bounce = np.clip(nx * 0.5 + ny * 0.7 + nz * 0.3, 0.0, 1.0) ** 3 * 0.18
     rimdark = (1 - z) ** 3 * 0.35
     shade = (0.42 + 0.7 * diff - rimdark)[..., None]
-    rgb = albedo * shade + (spec + soft + bounce)[..., None] * np.array([1.0, 1.0, 1.0])
+    rgb = albedo * shade + (specular + soft + bounce)[..., None] * np.array([1.0, 1.0, 1.0])
     rgb = np.clip(rgb, 0.0, 1.0)
     out = np.zeros((n, n, 4))
     edge = np.sqrt(d2)
