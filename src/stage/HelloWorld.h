@@ -412,6 +412,9 @@ private:
     // Where ball index of path 0 is now (the nearest ball there is when the chain is shorter);
     // false when path 0 has no balls.
     bool GuideBallPoint(int index, mc::Vec2& out) const;
+    // As the two above, ending the script when there is no overlay or no ball.
+    class GuideLayer* OpenGuideOrEnd();
+    bool GuideBallPointOrEnd(int index, mc::Vec2& out);
     // A guided shot at point, watched so that a shot that erases nothing ends the lesson.
     void GuidedShot(const mc::Vec2& point);
     // The running script ends here: the player's taps and item buttons count again.

@@ -54,15 +54,9 @@ void HelloWorld::DoGuide() {
             if (Seen(1) || !guideRunning) return;
             CGameStatusMgr::instance().SetStageBeGuided(1);
             mc::Vec2 front;
-            if (!GuideBallPoint(0, front)) {
-                EndGuideScript();
-                return;
-            }
-            GuideLayer* guide = OpenGuide();
-            if (!guide) {
-                EndGuideScript();
-                return;
-            }
+            if (!GuideBallPointOrEnd(0, front)) return;
+            GuideLayer* guide = OpenGuideOrEnd();
+            if (!guide) return;
             guide->StartBasicGuide(front);
             Observe(this, callfuncO_selector(HelloWorld::BaseGuideNotification1), "Base_Guide_1");
             return;
@@ -85,16 +79,10 @@ void HelloWorld::DoGuide() {
             // Once per play, at the end of the opening; stage 5 is never marked as seen.
             if (!guideRunning || guideSubStep != 0 || !firstFastMove) return;
             mc::Vec2 at;
-            if (!GuideBallPoint(3, at)) {
-                EndGuideScript();
-                return;
-            }
+            if (!GuideBallPointOrEnd(3, at)) return;
             if (gun) gun->UpdateBalls(4, 4);
-            GuideLayer* guide = OpenGuide();
-            if (!guide) {
-                EndGuideScript();
-                return;
-            }
+            GuideLayer* guide = OpenGuideOrEnd();
+            if (!guide) return;
             guide->StartSaveBirdsGuide1(at);
             guideRunning = true;
             Observe(this, callfuncO_selector(HelloWorld::SaveBirdsGuideNotification1), "Save_Birds_Guide_1");
@@ -130,11 +118,8 @@ void HelloWorld::ShowChangeBallGuide() {
         return;
     }
     gun->UpdateBalls(5, 2);
-    GuideLayer* guide = OpenGuide();
-    if (!guide) {
-        EndGuideScript();
-        return;
-    }
+    GuideLayer* guide = OpenGuideOrEnd();
+    if (!guide) return;
     guide->StartChangeBallGuide(gun->getPosition());
     guideRunning = true;
     Observe(this, callfuncO_selector(HelloWorld::ChangeBallGuideNotification1), "Change_Ball_Guide_1");
@@ -143,11 +128,8 @@ void HelloWorld::ShowChangeBallGuide() {
 void HelloWorld::ShowComboWords() {
     baseStep3Due = false;
     guideShotId = 0;
-    GuideLayer* guide = OpenGuide();
-    if (!guide) {
-        EndGuideScript();
-        return;
-    }
+    GuideLayer* guide = OpenGuideOrEnd();
+    if (!guide) return;
     guide->StartBasicBuideStep3();
     Observe(this, callfuncO_selector(HelloWorld::BaseGuideNotification3), "Base_Guide_3");
 }
@@ -159,10 +141,7 @@ void HelloWorld::BaseGuideNotification1(mc::Ref*) {
     ForbidTouch(false);
     changeBallGuideDue = true;
     mc::Vec2 front;
-    if (!GuideBallPoint(0, front)) {
-        EndGuideScript();
-        return;
-    }
+    if (!GuideBallPointOrEnd(0, front)) return;
     GuidedShot(front);
 }
 
@@ -185,10 +164,7 @@ void HelloWorld::BaseGuideNotification2(mc::Ref*) {
     baseStep3Due = true;
     StopObserving(this, "Base_Guide_2");
     mc::Vec2 at;
-    if (!GuideBallPoint(6, at)) {
-        EndGuideScript();
-        return;
-    }
+    if (!GuideBallPointOrEnd(6, at)) return;
     GuidedShot(at);
 }
 
@@ -211,23 +187,14 @@ void HelloWorld::GuideDelayScheduleSelector(float) {
         if (guideSubStep == 10) {
             guideSubStep = 1;
             mc::Vec2 at;
-            if (!GuideBallPoint(6, at)) {
-                EndGuideScript();
-                return;
-            }
-            GuideLayer* guide = OpenGuide();
-            if (!guide) {
-                EndGuideScript();
-                return;
-            }
+            if (!GuideBallPointOrEnd(6, at)) return;
+            GuideLayer* guide = OpenGuideOrEnd();
+            if (!guide) return;
             guide->StartBasicBuideStep2(at);
             Observe(this, callfuncO_selector(HelloWorld::BaseGuideNotification2), "Base_Guide_2");
         } else {
-            GuideLayer* guide = OpenGuide();
-            if (!guide) {
-                EndGuideScript();
-                return;
-            }
+            GuideLayer* guide = OpenGuideOrEnd();
+            if (!guide) return;
             guide->StartBasicGuideStep4();
             Observe(this, callfuncO_selector(HelloWorld::BaseGuideNotification4), "Base_Guide_4");
         }
@@ -235,24 +202,15 @@ void HelloWorld::GuideDelayScheduleSelector(float) {
         if (guideSubStep == 1) {
             UseItem(3, mc::Vec2());
             mc::Vec2 at;
-            if (!GuideBallPoint(2, at)) {
-                EndGuideScript();
-                return;
-            }
-            GuideLayer* guide = OpenGuide();
-            if (!guide) {
-                EndGuideScript();
-                return;
-            }
+            if (!GuideBallPointOrEnd(2, at)) return;
+            GuideLayer* guide = OpenGuideOrEnd();
+            if (!guide) return;
             guide->StartSaveBirdsGuide2(at);
             guideRunning = true;
             Observe(this, callfuncO_selector(HelloWorld::SaveBirdsGuideNotification2), "Save_Birds_Guide_2");
         } else {
-            GuideLayer* guide = OpenGuide();
-            if (!guide) {
-                EndGuideScript();
-                return;
-            }
+            GuideLayer* guide = OpenGuideOrEnd();
+            if (!guide) return;
             guide->StartSaveBirdsGuide3();
             guideRunning = true;
             Observe(this, callfuncO_selector(HelloWorld::SaveBirdsGuideNotification3), "Save_Birds_Guide_3");
@@ -354,6 +312,19 @@ void HelloWorld::RandomAwardGuideNotification1(mc::Ref*) {
 GuideLayer* HelloWorld::OpenGuide() {
     ForbidTouch(true);
     return GuideLayer::AddTo(getParent());
+}
+
+// A lesson that cannot open its overlay or find its ball ends the script, so the taps come back.
+GuideLayer* HelloWorld::OpenGuideOrEnd() {
+    GuideLayer* guide = OpenGuide();
+    if (!guide) EndGuideScript();
+    return guide;
+}
+
+bool HelloWorld::GuideBallPointOrEnd(int index, mc::Vec2& out) {
+    if (GuideBallPoint(index, out)) return true;
+    EndGuideScript();
+    return false;
 }
 
 bool HelloWorld::GuideBallPoint(int index, mc::Vec2& out) const {
