@@ -1,12 +1,11 @@
 // Bosses: set-up and bars, damage by attack-colour balls, the attack choice and its order, each
 // attack on the chains, and the end (death or freeing) through to the stage's victory.
 #include <algorithm>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 #include "BossFixture.h"
+#include "RunnerLines.h"
 #include "engine/NotificationCenter.h"
 #include "stage/ShotSprite.h"
 
@@ -419,24 +418,17 @@ TEST_F(BossEndTest, AnAttackEndingAfterTheDeathDoesNothing) {
 // last words, the boss's health only falling on the way.
 TEST(BossRunner, TheBuiltInPlayerWinsEveryKindOfBossStage) {
     for (const int stage : {11, 12, 13}) {
-        const std::string cmd = std::string(MC_RUNNER) + " --headless --seed 3 --data " + MC_FIXTURES_DIR +
-                                "/boss --stage " + std::to_string(stage) +
-                                " --autoplay --until ended --dump 1,every:60,end 2>/dev/null";
-        FILE* out = popen(cmd.c_str(), "r");
-        ASSERT_NE(out, nullptr);
-        std::string text;
-        char buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
-        const int raw = pclose(out);
-        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "stage " << stage;
+        int status = -1;
+        const std::vector<nlohmann::json> lines = RunRunnerLines(
+            std::string("--seed 3 --data ") + MC_FIXTURES_DIR + "/boss --stage " + std::to_string(stage) +
+                " --autoplay --until ended --dump 1,every:60,end",
+            &status);
+        ASSERT_EQ(status, 0) << "stage " << stage;
+        ASSERT_FALSE(lines.empty()) << "stage " << stage;
         int last = 100;
         nlohmann::json line;
-        for (size_t start = 0, end; start < text.size(); start = end + 1) {
-            end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            if (end == start) continue;
-            line = nlohmann::json::parse(text.substr(start, end - start));
+        for (const nlohmann::json& l : lines) {
+            line = l;
             const int health = line["stage"]["bossHealth"];
             EXPECT_LE(health, last) << "stage " << stage << " frame " << line["frame"];
             last = health;

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "stage/RunnerLines.h"
 
 namespace {
 
@@ -17,25 +18,12 @@ struct RunResult {
 
 RunResult RunStage(const std::string& args) {
     const std::string errFile = testing::TempDir() + "stage_runner_err.txt";
-    const std::string cmd = std::string(MC_RUNNER) + " --headless --seed 3 --data " + MC_FIXTURES_DIR + "/stage " +
-                            args + " 2>" + errFile;
     RunResult run;
-    FILE* out = popen(cmd.c_str(), "r");
-    if (!out) return run;
-    std::string text;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
-    int raw = pclose(out);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) run.lines.push_back(nlohmann::json::parse(text.substr(start, end - start)));
-        start = end + 1;
-    }
+    run.lines = stagetest::RunRunnerLines(std::string("--seed 3 --data ") + MC_FIXTURES_DIR + "/stage " + args,
+                                          &run.status, errFile);
     if (FILE* e = std::fopen(errFile.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
         while ((n = fread(buf, 1, sizeof buf, e)) > 0) run.err.append(buf, n);
         std::fclose(e);
     }

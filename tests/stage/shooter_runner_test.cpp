@@ -2,35 +2,17 @@
 // player wins the fixture stages (a straight road, a spiral, two paths).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+
+#include "stage/RunnerLines.h"
 
 namespace {
 
 std::vector<nlohmann::json> RunRunner(const std::string& args, int* status) {
-    const std::string cmd = std::string(MC_RUNNER) + " --headless --data " + MC_FIXTURES_DIR + "/stage " + args +
-                            " 2>/dev/null";
-    std::vector<nlohmann::json> lines;
-    FILE* out = popen(cmd.c_str(), "r");
-    if (!out) return lines;
-    std::string text;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
-    const int raw = pclose(out);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) lines.push_back(nlohmann::json::parse(text.substr(start, end - start)));
-        start = end + 1;
-    }
-    return lines;
+    return stagetest::RunRunnerLines(std::string("--data ") + MC_FIXTURES_DIR + "/stage " + args, status);
 }
 
 // Stage 1 starts play by frame 150; a tap straight up from the gun (pressed at 200, lifted at
