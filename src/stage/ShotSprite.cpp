@@ -266,13 +266,9 @@ void ShotSprite::ShowPropsViewInPos(int which) {
 // Kinds without a look of their own in the ball data (the rainbow and the colour balls) wear
 // the picture their shot flies with, so the player sees what the gun holds.
 void ShotSprite::ShowPlainPowerLook(mc::Sprite* ball) {
-    mc::SpriteFrameCache::instance().addSpriteFramesWithFile("EffectBall.plist");
-    char name[32];
-    std::snprintf(name, sizeof name, "EffectBall_%d.png", propType);
-    mc::Sprite* picture = stageart::MakeSprite(name);
+    mc::Sprite* picture = stageart::MakePowerBallPicture(propType);
     if (!picture) return;
     const mc::Size size = ball->getContentSize();
     picture->setPosition(size.width / 2, size.height / 2);
-    if (propType == 3) picture->runAction(mc::RepeatForever::create(mc::RotateBy::create(1.f, 360.f)));
     ball->addChild(picture, 1, kPowerTag);
 }

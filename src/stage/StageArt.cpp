@@ -44,4 +44,13 @@ mc::Animate* MakeFrameAnimation(const char* format, int lead, int first, int las
     return FromFrames(frames, delay);
 }
 
+mc::Sprite* MakePowerBallPicture(int kind) {
+    mc::SpriteFrameCache::instance().addSpriteFramesWithFile("EffectBall.plist");
+    char name[32];
+    std::snprintf(name, sizeof name, "EffectBall_%d.png", kind);
+    mc::Sprite* picture = MakeSprite(name);
+    if (picture && kind == 3) picture->runAction(mc::RepeatForever::create(mc::RotateBy::create(1.f, 360.f)));
+    return picture;
+}
+
 }  // namespace stageart

@@ -17,4 +17,8 @@ mc::Animate* MakeFrameAnimation(const char* format, int first, int last, float d
 // The same for formats with a leading number: printf(format, lead, i).
 mc::Animate* MakeFrameAnimation(const char* format, int lead, int first, int last, float delay);
 
+// The picture a power ball of that kind shows (its EffectBall frame), the rainbow one spinning;
+// null when there is none.
+mc::Sprite* MakePowerBallPicture(int kind);
+
 }  // namespace stageart

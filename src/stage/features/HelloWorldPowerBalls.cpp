@@ -113,7 +113,6 @@ void HelloWorld::ColorBallActionCallBack1(mc::Node* carrier) {
 // (8, 12) also carry the colour they will paint, so the player sees it before the hit.
 void HelloWorld::AddFlyViewToBall(mc::Sprite* shot, int kind) {
     if (!shot) return;
-    mc::SpriteFrameCache::instance().addSpriteFramesWithFile("EffectBall.plist");
     const mc::Vec2 centre(shot->getContentSize().width / 2, shot->getContentSize().height / 2);
     if ((kind == 8 || kind == 12) && gun) {
         const auto& balls = CConfigFileMgr::instance().GetBallDesInfo();
@@ -126,11 +125,8 @@ void HelloWorld::AddFlyViewToBall(mc::Sprite* shot, int kind) {
             }
         }
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "EffectBall_%d.png", kind);
-    mc::Sprite* look = stageart::MakeSprite(name);
+    mc::Sprite* look = stageart::MakePowerBallPicture(kind);
     if (!look) return;
     look->setPosition(centre);
     shot->addChild(look, 1, kFlyViewTag);
-    if (kind == 3) look->runAction(mc::RepeatForever::create(mc::RotateBy::create(1.f, 360.f)));
 }
