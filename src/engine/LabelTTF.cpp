@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/FileUtils.h"
+#include "engine/SdlLibrary.h"
 #include "engine/TextureCache.h"
 
 namespace mc {
@@ -29,6 +30,7 @@ public:
         auto key = std::make_pair(name, size);
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second.font;
+        if (!sdl::open(sdl::Library::Ttf)) return nullptr;
         if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
         Entry e;
         std::string bytes;
@@ -52,7 +54,7 @@ public:
 
     ~FontCache() {
         for (auto& kv : fonts_) TTF_CloseFont(kv.second.font);
-        if (TTF_WasInit()) TTF_Quit();
+        if (sdl::isOpen(sdl::Library::Ttf) && TTF_WasInit()) TTF_Quit();
     }
 
 private:

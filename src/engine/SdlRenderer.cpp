@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/SdlLibrary.h"
 #include "engine/Texture2D.h"
 
 namespace mc {
@@ -29,6 +30,7 @@ SDL_BlendFactor sdlFactor(int f, bool* ok) {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, int h, Uint32 flags) {
+    if (!sdl::open(sdl::Library::Core)) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "mc: no SDL video: %s\n", SDL_GetError());
         return nullptr;
@@ -68,6 +70,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& titl
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (!sdl::open(sdl::Library::Core)) return nullptr;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     return open("offscreen", width, height, SDL_WINDOW_HIDDEN);
@@ -322,6 +325,10 @@ bool SdlRenderer::writePng(const std::string& path) {
     if (!readPixels(px, w, h) || w <= 0 || h <= 0) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return false;
+    if (!sdl::open(sdl::Library::Image)) {
+        SDL_FreeSurface(s);
+        return false;
+    }
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     if (!ok) std::fprintf(stderr, "mc: cannot write %s: %s\n", path.c_str(), SDL_GetError());

@@ -5,12 +5,15 @@
 
 #include <cstdio>
 
+#include "engine/SdlLibrary.h"
+
 namespace mc {
 
 SoundMixer::~SoundMixer() { shutdown(); }
 
 bool SoundMixer::open() {
     if (open_) return true;
+    if (!sdl::open(sdl::Library::Mixer)) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

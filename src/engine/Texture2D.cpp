@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Renderer.h"
+#include "engine/SdlLibrary.h"
 
 namespace mc {
 
@@ -64,7 +65,7 @@ bool JpegSize(const std::string& b, int& width, int& height) {
 
 // Straight RGBA, top row first.
 bool DecodeImage(const std::string& bytes, std::vector<uint8_t>& px, int& w, int& h) {
-    if (bytes.empty()) return false;
+    if (bytes.empty() || !sdl::open(sdl::Library::Image)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return false;
     SDL_Surface* loaded = IMG_Load_RW(rw, 1);

@@ -206,6 +206,15 @@ TEST_F(RunnerTest, DataReportPrintsOneJsonLine) {
     EXPECT_TRUE(report[0]["tables"].is_object());
 }
 
+// SDL and its libraries are opened when a window, a decode or a sound needs them; a headless stage
+// needs none, and loading them would cost more than a short stage takes to play.
+TEST_F(RunnerTest, HeadlessStageRunLoadsNoSdlLibrary) {
+    Result r = run("--headless --stage 1 --autoplay --frames 600", "LD_DEBUG=files");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NE(r.err.find("libgame.so"), std::string::npos) << "the loader printed nothing";
+    EXPECT_EQ(r.err.find("libSDL2"), std::string::npos);
+}
+
 // PNG: the IHDR chunk follows the 8-byte signature; width and height are big-endian.
 TEST_F(RunnerTest, ScreenshotWritesAPngOfTheDesignSize) {
     const std::string png = dir_ + "/frame.png";
