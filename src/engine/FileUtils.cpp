@@ -68,7 +68,13 @@ bool FileUtils::getFileData(const std::string& name, std::string& out) const {
     if (full.empty()) return false;
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return false;
-    char buf[65536];
+    // One read of the size the file has now; the loop after it picks up anything it grew by.
+    struct stat st;
+    if (::fstat(fileno(f), &st) == 0 && st.st_size > 0) {
+        out.resize(size_t(st.st_size));
+        out.resize(std::fread(&out[0], 1, out.size(), f));
+    }
+    char buf[4096];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
     bool ok = !std::ferror(f);

@@ -1,6 +1,7 @@
 #include "engine/Plist.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/FileUtils.h"
 
@@ -11,12 +12,14 @@ namespace {
 const PlistValue kNone;
 const int kMaxDepth = 64;
 
-// One tag of the document: <name>, </name> or <name/>.
+// One tag of the document: <name>, </name> or <name/>. The name points into the document.
 struct Tag {
-    std::string name;
+    std::string_view name;
     bool closing = false;
     bool empty = false;
 };
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 class Reader {
 public:
@@ -37,59 +40,72 @@ public:
 private:
     // Skips text, declarations and comments up to the next element tag.
     bool nextTag(Tag& t) {
+        const std::string_view s = s_;
         for (;;) {
-            size_t lt = s_.find('<', pos_);
-            if (lt == std::string::npos) return false;
-            if (s_.compare(lt, 4, "<!--") == 0) {
-                size_t e = s_.find("-->", lt + 4);
-                if (e == std::string::npos) return false;
+            size_t lt = s.find('<', pos_);
+            if (lt == std::string_view::npos) return false;
+            if (s.compare(lt, 4, "<!--") == 0) {
+                size_t e = s.find("-->", lt + 4);
+                if (e == std::string_view::npos) return false;
                 pos_ = e + 3;
                 continue;
             }
-            size_t gt = s_.find('>', lt);
-            if (gt == std::string::npos) return false;
-            if (s_[lt + 1] == '?' || s_[lt + 1] == '!') {
+            size_t gt = s.find('>', lt);
+            if (gt == std::string_view::npos) return false;
+            if (s[lt + 1] == '?' || s[lt + 1] == '!') {
                 pos_ = gt + 1;
                 continue;
             }
-            std::string body = s_.substr(lt + 1, gt - lt - 1);
+            size_t b = lt + 1, e = gt;  // the tag's body is [b, e)
             pos_ = gt + 1;
             t = Tag();
-            if (!body.empty() && body[0] == '/') {
+            if (b < e && s[b] == '/') {
                 t.closing = true;
-                body.erase(0, 1);
+                ++b;
             }
-            if (!body.empty() && body.back() == '/') {
+            if (b < e && s[e - 1] == '/') {
                 t.empty = true;
-                body.pop_back();
+                --e;
             }
-            size_t sp = body.find_first_of(" \t\r\n");
-            t.name = body.substr(0, sp);
+            size_t n = b;
+            while (n < e && !isSpace(s[n])) ++n;
+            t.name = s.substr(b, n - b);
             return !t.name.empty();
         }
     }
 
-    // Text up to the closing tag of `name`, with the five standard entities decoded.
-    bool textUntilClose(const std::string& name, std::string& out) {
-        std::string close = "</" + name + ">";
-        size_t e = s_.find(close, pos_);
-        if (e == std::string::npos) return false;
-        std::string raw = s_.substr(pos_, e - pos_);
-        pos_ = e + close.size();
-        if (raw.find('<') != std::string::npos) return false;
-        out.clear();
-        for (size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '&') { out += raw[i]; continue; }
-            static const char* names[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
-            static const char chars[] = {'&', '<', '>', '"', '\''};
-            bool done = false;
-            for (int k = 0; k < 5 && !done; ++k) {
-                size_t n = std::char_traits<char>::length(names[k]);
-                if (raw.compare(i, n, names[k]) == 0) { out += chars[k]; i += n - 1; done = true; }
-            }
-            if (!done) out += '&';
+    // Text up to the closing tag of `name`, with the five standard entities decoded. The text
+    // holds no '<', so the first '<' after it must start that closing tag.
+    bool textUntilClose(std::string_view name, std::string& out) {
+        const std::string_view s = s_;
+        size_t e = s.find('<', pos_);
+        if (e == std::string_view::npos || s.compare(e, 2, "</") != 0 || s.compare(e + 2, name.size(), name) != 0 ||
+            s.compare(e + 2 + name.size(), 1, ">") != 0) {
+            return false;
         }
-        return true;
+        const std::string_view raw = s.substr(pos_, e - pos_);
+        pos_ = e + name.size() + 3;
+        out.clear();
+        size_t i = 0;
+        for (;;) {
+            size_t amp = raw.find('&', i);
+            if (amp == std::string_view::npos) {
+                out.append(raw.data() + i, raw.size() - i);
+                return true;
+            }
+            out.append(raw.data() + i, amp - i);
+            static const std::string_view names[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+            static const char chars[] = {'&', '<', '>', '"', '\''};
+            i = amp + 1;
+            out += '&';
+            for (int k = 0; k < 5; ++k) {
+                if (raw.compare(amp, names[k].size(), names[k]) == 0) {
+                    out.back() = chars[k];
+                    i = amp + names[k].size();
+                    break;
+                }
+            }
+        }
     }
 
     bool value(PlistValue& v, int depth) {
@@ -110,11 +126,11 @@ private:
         }
         if (t.name == "dict") return t.empty ? (v.kind = PlistValue::Dict, true) : dict(v, depth);
         if (t.name == "array") return t.empty ? (v.kind = PlistValue::Array, true) : array(v, depth);
-        if (t.name == "string" || t.name == "integer" || t.name == "real" || t.name == "data" ||
-            t.name == "date") {
+        const bool integer = t.name == "integer", real = t.name == "real";
+        if (integer || real || t.name == "string" || t.name == "data" || t.name == "date") {
             if (!t.empty && !textUntilClose(t.name, v.text)) return false;
-            if (t.name == "integer" || t.name == "real") {
-                v.kind = t.name == "integer" ? PlistValue::Integer : PlistValue::Real;
+            if (integer || real) {
+                v.kind = integer ? PlistValue::Integer : PlistValue::Real;
                 char* end = nullptr;
                 v.number = std::strtod(v.text.c_str(), &end);
                 if (end == v.text.c_str()) return false;
@@ -128,16 +144,19 @@ private:
 
     bool dict(PlistValue& v, int depth) {
         v.kind = PlistValue::Dict;
+        std::string key;
         for (;;) {
             Tag t;
             if (!nextTag(t)) return false;
             if (t.closing) return t.name == "dict";
             if (t.name != "key") return false;
-            std::string key;
-            if (!t.empty && !textUntilClose("key", key)) return false;
-            PlistValue item;
-            if (!value(item, depth + 1)) return false;
-            v.dict[key] = std::move(item);
+            if (t.empty) {
+                key.clear();
+            } else if (!textUntilClose("key", key)) {
+                return false;
+            }
+            // A repeated key keeps its last value, as valueFromTag starts the slot afresh.
+            if (!value(v.dict[key], depth + 1)) return false;
         }
     }
 
@@ -147,9 +166,8 @@ private:
             Tag t;
             if (!nextTag(t)) return false;
             if (t.closing) return t.name == "array";
-            PlistValue item;
-            if (!valueFromTag(t, item, depth + 1)) return false;
-            v.array.push_back(std::move(item));
+            v.array.emplace_back();
+            if (!valueFromTag(t, v.array.back(), depth + 1)) return false;
         }
     }
 

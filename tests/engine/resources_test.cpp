@@ -62,6 +62,41 @@ TEST(Plist, ReadsEveryValueKind) {
     EXPECT_EQ(v["missing"].asInt(7), 7);
 }
 
+TEST(Plist, DecodesTextAndTagFormsExactly) {
+    struct Case {
+        const char* value;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"<string>&lt;a&gt; &quot;b&quot; &apos;c&apos;</string>", "<a> \"b\" 'c'"},
+        {"<string>&amp;lt;</string>", "&lt;"},                     // decoded once
+        {"<string>a &unknown; &amp</string>", "a &unknown; &amp"},  // unknown or cut entities stay
+        {"<string>&</string>", "&"},
+        {"<string>tail&amp;</string>", "tail&"},
+        {"<string />", ""},
+        {"<string id=\"1\">x</string>", "x"},
+        {"<string>\n  spaced \t</string>", "\n  spaced \t"},
+    };
+    for (const Case& c : cases) {
+        PlistValue v;
+        std::string xml = std::string("<plist><dict><key>k</key>") + c.value + "</dict></plist>";
+        ASSERT_TRUE(parsePlist(xml, v)) << c.value;
+        EXPECT_EQ(v["k"].kind, PlistValue::String) << c.value;
+        EXPECT_EQ(v["k"].asString(), c.want) << c.value;
+    }
+    PlistValue v;
+    ASSERT_TRUE(parsePlist("<dict><key/><true /><key>d</key><integer>1</integer><!-- x --><key>d</key>"
+                           "<real>2</real><key>e</key><false></false></dict>",
+                           v));
+    EXPECT_TRUE(v[""].asBool());
+    EXPECT_EQ(v["d"].kind, PlistValue::Real);  // a repeated key keeps its last value
+    EXPECT_EQ(v["d"].asInt(), 2);
+    EXPECT_EQ(v["e"].kind, PlistValue::Boolean);
+    const char* bad[] = {"<dict><key>a</keyx><string/></dict>", "<dict><key>a</key><string>x</stringx></string></dict>",
+                         "<dict><key>a</key><string>x<", "<dict><key>a</key><string>x</", "<dict><key>a</key><string>x</string"};
+    for (const char* b : bad) EXPECT_FALSE(parsePlist(b, v)) << b;
+}
+
 TEST(Plist, RejectsMalformedDocuments) {
     const char* cases[] = {
         "",
