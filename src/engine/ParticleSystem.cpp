@@ -28,9 +28,7 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-}  // namespace
-
-bool loadParticleConfig(const std::string& plist, ParticleConfig& c) {
+bool parseParticleConfig(const std::string& plist, ParticleConfig& c) {
     PlistValue d;
     if (!loadPlistFile(plist, d) || !d.isDict() || !d.has("maxParticles")) return false;
     if (d["emitterType"].asInt(0) != 0) return false;
@@ -64,7 +62,35 @@ bool loadParticleConfig(const std::string& plist, ParticleConfig& c) {
     c.blend = BlendFunc{d["blendFuncSource"].asInt(BF_SRC_ALPHA), d["blendFuncDestination"].asInt(BF_ONE)};
     c.emissionRate = d["emissionRate"].asFloat(0.f);
     if (c.emissionRate <= 0.f && c.life > 0.f) c.emissionRate = float(c.maxParticles) / c.life;
-    const std::string& tex = d["textureFileName"].asString();
+    c.textureFileName = d["textureFileName"].asString();
+    return true;
+}
+
+}  // namespace
+
+ParticleConfigCache& ParticleConfigCache::instance() {
+    static ParticleConfigCache cache;
+    return cache;
+}
+
+const ParticleConfig* ParticleConfigCache::configFor(const std::string& plist) {
+    std::string full = FileUtils::instance().fullPathForFilename(plist);
+    if (full.empty()) return nullptr;
+    auto it = configs_.find(full);
+    if (it != configs_.end()) return &it->second;
+    // Failures are not kept: a file that was broken may be fixed, and they are rare.
+    ParticleConfig c;
+    if (!parseParticleConfig(plist, c)) return nullptr;
+    return &configs_.emplace(std::move(full), std::move(c)).first->second;
+}
+
+bool loadParticleConfig(const std::string& plist, ParticleConfig& c) {
+    const ParticleConfig* cached = ParticleConfigCache::instance().configFor(plist);
+    if (!cached) return false;
+    c = *cached;
+    // Resolved on each load: it depends on the name's folder and the search folders of now.
+    const std::string tex = std::move(c.textureFileName);
+    c.textureFileName.clear();
     if (!tex.empty()) {
         std::string local = folderOf(plist) + tex;
         c.textureFileName = (local != tex && FileUtils::instance().isFileExist(local)) ? local : tex;

@@ -1,6 +1,7 @@
 #pragma once
 // A particle emitter read from a property list (gravity mode), drawn as one quad per particle.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,26 @@ struct ParticleConfig {
 };
 
 // Reads the keys of an emitter plist; false when it is missing, malformed or not gravity mode.
+// The picture name is resolved beside the plist when a file of that name is there.
 bool loadParticleConfig(const std::string& plist, ParticleConfig& out);
+
+// Emitter plists parsed once each, by the file a name resolves to (so a change of search
+// folders finds the other file). Effects create emitters all through a stage; they copy these.
+class ParticleConfigCache {
+public:
+    static ParticleConfigCache& instance();
+
+    // The emitter of that resource name, parsed on first use; null when it is missing,
+    // malformed or not gravity mode. Its picture name is as the plist writes it.
+    const ParticleConfig* configFor(const std::string& plist);
+    void removeAll() { configs_.clear(); }
+    size_t count() const { return configs_.size(); }
+
+private:
+    ParticleConfigCache() = default;
+
+    std::map<std::string, ParticleConfig> configs_;  // full path -> its emitter
+};
 
 class ParticleSystemQuad : public Node {
 public:

@@ -2,6 +2,10 @@
 // skeletal animations, all without a renderer.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -286,6 +290,40 @@ TEST_F(Resources, ParticlePlistIsRead) {
     EXPECT_EQ(ParticleSystemQuad::create("atlas.plist"), nullptr);  // a plist, but no emitter
     EXPECT_EQ(ParticleSystemQuad::create("nowhere.plist"), nullptr);
     testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Resources, ParticleFilesAreKeptByTheFileTheyResolveTo) {
+    // Two folders with an emitter of the same name; only the first has its picture beside it.
+    char tmpl[] = "/tmp/mc_particles_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl, a = root + "/a", b = root + "/b";
+    auto emitter = [](int count) {
+        return "<plist><dict><key>maxParticles</key><integer>" + std::to_string(count) +
+               "</integer><key>textureFileName</key><string>e.png</string></dict></plist>";
+    };
+    for (const std::string& dir : {a, b}) {
+        mkdir(dir.c_str(), 0755);
+        mkdir((dir + "/fx").c_str(), 0755);
+    }
+    std::ofstream(a + "/fx/e.plist") << emitter(3);
+    std::ofstream(a + "/fx/e.png") << "x";
+    std::ofstream(b + "/fx/e.plist") << emitter(7);
+    struct Step {
+        std::string folder;
+        int particles;
+        const char* picture;
+    };
+    const Step steps[] = {{a, 3, "fx/e.png"}, {b, 7, "e.png"}, {a, 3, "fx/e.png"}, {b, 7, "e.png"}};
+    for (const Step& s : steps) {
+        FileUtils::instance().setSearchPaths({s.folder});
+        ParticleConfig c;
+        ASSERT_TRUE(loadParticleConfig("fx/e.plist", c)) << s.folder;
+        EXPECT_EQ(c.maxParticles, s.particles) << s.folder;
+        EXPECT_EQ(c.textureFileName, s.picture) << s.folder;
+    }
+    std::system(("rm -rf '" + root + "'").c_str());
+    ParticleConfig c;
+    EXPECT_FALSE(loadParticleConfig("fx/e.plist", c));  // the files are gone, not served from memory
 }
 
 TEST_F(Resources, ParticlesRunTheirCourseDeterministically) {
