@@ -63,6 +63,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     frame->retain();
     removeSpriteFrameByName(name);
     frames_[name] = frame;
+    ++generation_;
 }
 
 SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
@@ -89,6 +90,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (it == frames_.end()) return;
     SpriteFrame* f = it->second;
     frames_.erase(it);
+    ++generation_;
     f->release();
 }
 
@@ -96,6 +98,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     auto all = std::move(frames_);
     frames_.clear();
     files_.clear();
+    ++generation_;
     for (auto& kv : all) kv.second->release();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Named sprite frames read from atlas property lists.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/SpriteFrame.h"
@@ -28,13 +30,17 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
     size_t count() const { return frames_.size(); }
+    // Changes whenever a frame is added, replaced or removed: a caller that keeps frames found
+    // by name may use them while it is unchanged, as the cache still holds every one of them.
+    uint64_t generation() const { return generation_; }
 
 private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
 
-    std::map<std::string, SpriteFrame*> frames_;                 // retained
+    std::unordered_map<std::string, SpriteFrame*> frames_;       // retained
     std::map<std::string, std::vector<std::string>> files_;      // plist -> its frame names
+    uint64_t generation_ = 0;
 };
 
 }  // namespace mc
