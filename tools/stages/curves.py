@@ -97,17 +97,43 @@ def resample(pts, spacing=1.0):
     return out
 
 
-def thin(pts, every=6.0):
-    """Integer points about `every` apart for the stage file (the game resamples them)."""
+def road_points(pts, tolerance=0.5, longest=30.0):
+    """The integer points the stage file needs for a stretch of path: the Douglas-Peucker points of
+    its steps (none further than `tolerance` from the line between the points kept around it),
+    rounded. No segment grows past `longest`: the game resamples a segment in steps of its
+    length / 2000, so a step comes out up to that much longer than one point. The ends stay."""
     dense = resample(pts, 1.0)
-    k = max(1, int(every))
-    keep = dense[::k]
-    if keep[-1] != dense[-1]:
-        keep.append(dense[-1])
+    keep = [False] * len(dense)
+    keep[0] = keep[-1] = True
+    todo = [(0, len(dense) - 1)]
+    while todo:
+        a, b = todo.pop()
+        if b - a < 2:
+            continue
+        (ax, ay), (bx, by) = dense[a], dense[b]
+        dx, dy = bx - ax, by - ay
+        chord = math.hypot(dx, dy)
+        worst, at = -1.0, a + 1
+        for i in range(a + 1, b):
+            px, py = dense[i]
+            d = abs(dx * (py - ay) - dy * (px - ax)) / chord if chord else math.hypot(px - ax, py - ay)
+            if d > worst:
+                worst, at = d, i
+        if worst > tolerance:
+            cuts = [at]
+        elif chord > longest:
+            n = math.ceil(chord / longest)
+            cuts = [a + (b - a) * k // n for k in range(1, n)]
+        else:
+            continue
+        for at in cuts:
+            keep[at] = True
+        ends = [a] + cuts + [b]
+        todo += zip(ends, ends[1:])
     out = []
-    for x, y in keep:
+    for (x, y), k in zip(dense, keep):
         p = (int(round(x)), int(round(y)))
-        if not out or p != out[-1]:
+        if k and (not out or p != out[-1]):
             out.append(p)
     return out
 

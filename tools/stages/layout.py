@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from curves import crossings, resample, thin
+from curves import crossings, resample, road_points
 from model import GUN_CLEAR, OVER, ROAD_TOP, ROAD_WIDTH, SCREEN_W, UNDER
 
 BRIDGE_HALF = 56       # steps of the over road on each side of a crossing that run at the top z-order
@@ -61,7 +61,7 @@ def _roads(dense, windows):
         at = b
     if at < len(dense) - 1:
         cuts.append((UNDER, at, len(dense) - 1))
-    return [(z, thin(dense[a:b + 1], 6)) for z, a, b in cuts]
+    return [(z, road_points(dense[a:b + 1])) for z, a, b in cuts]
 
 
 def _find_crossings(stage, dense):
