@@ -135,6 +135,24 @@ TEST_F(StageDataTest, RoadsStayOnScreenBelowTheBandAndClearOfTheGun) {
     }
 }
 
+// The game resamples a segment in steps of its length / 2000, so a step overshoots one point by up
+// to that much: segments past 40 would space the balls more than 2 % wider than elsewhere.
+TEST_F(StageDataTest, RoadSegmentsAreShortEnoughForEvenBallSpacing) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        for (const auto& [pid, path] : s->paths) {
+            for (const PathFrameDes& road : path.roads) {
+                for (size_t i = 1; i < road.points.size(); ++i) {
+                    const PointDes& a = road.points[i - 1];
+                    const PointDes& b = road.points[i];
+                    EXPECT_LE(std::hypot(double(b.x - a.x), double(b.y - a.y)), 40.0)
+                        << "path " << pid << " at " << a.x << "," << a.y;
+                }
+            }
+        }
+    }
+}
+
 // Width and height from a PNG file's header; (0, 0) when it cannot be read.
 std::pair<int, int> PngSize(const std::string& name) {
     std::ifstream in(kAssets + "/" + name, std::ios::binary);
