@@ -1,7 +1,9 @@
 #include "engine/Plist.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <tuple>
 
 #include "engine/FileUtils.h"
 
@@ -12,9 +14,36 @@ namespace {
 const PlistValue kNone;
 const int kMaxDepth = 64;
 
+// The element names a property list uses; anything else is Other.
+enum class Name { Other, Plist, Dict, Array, Key, String, Integer, Real, True, False, Data, Date };
+
+bool is(std::string_view n, const char (&word)[5]) { return std::memcmp(n.data(), word, 4) == 0; }
+
+Name classify(std::string_view n) {
+    switch (n.size()) {
+    case 3: return std::memcmp(n.data(), "key", 3) == 0 ? Name::Key : Name::Other;
+    case 4:
+        if (is(n, "dict")) return Name::Dict;
+        if (is(n, "real")) return Name::Real;
+        if (is(n, "true")) return Name::True;
+        if (is(n, "data")) return Name::Data;
+        if (is(n, "date")) return Name::Date;
+        return Name::Other;
+    case 5:
+        if (std::memcmp(n.data(), "plist", 5) == 0) return Name::Plist;
+        if (std::memcmp(n.data(), "array", 5) == 0) return Name::Array;
+        if (std::memcmp(n.data(), "false", 5) == 0) return Name::False;
+        return Name::Other;
+    case 6: return std::memcmp(n.data(), "string", 6) == 0 ? Name::String : Name::Other;
+    case 7: return std::memcmp(n.data(), "integer", 7) == 0 ? Name::Integer : Name::Other;
+    default: return Name::Other;
+    }
+}
+
 // One tag of the document: <name>, </name> or <name/>. The name points into the document.
 struct Tag {
     std::string_view name;
+    Name kind = Name::Other;
     bool closing = false;
     bool empty = false;
 };
@@ -28,11 +57,11 @@ public:
     bool document(PlistValue& root) {
         Tag t;
         if (!nextTag(t)) return false;
-        if (t.name == "plist" && !t.closing) {
+        if (t.kind == Name::Plist && !t.closing) {
             if (t.empty) return false;
             if (!value(root, 0)) return false;
             Tag end;
-            return nextTag(end) && end.closing && end.name == "plist";
+            return nextTag(end) && end.closing && end.kind == Name::Plist;
         }
         return valueFromTag(t, root, 0);  // a bare value without the plist wrapper
     }
@@ -40,36 +69,40 @@ public:
 private:
     // Skips text, declarations and comments up to the next element tag.
     bool nextTag(Tag& t) {
-        const std::string_view s = s_;
+        const char* const base = s_.data();
+        const size_t size = s_.size();
         for (;;) {
-            size_t lt = s.find('<', pos_);
-            if (lt == std::string_view::npos) return false;
-            if (s.compare(lt, 4, "<!--") == 0) {
-                size_t e = s.find("-->", lt + 4);
-                if (e == std::string_view::npos) return false;
+            size_t lt = pos_;
+            while (lt < size && base[lt] != '<') ++lt;  // gaps between tags are short
+            if (lt == size) return false;
+            if (size - lt >= 4 && std::memcmp(base + lt, "<!--", 4) == 0) {
+                size_t e = s_.find("-->", lt + 4);
+                if (e == std::string::npos) return false;
                 pos_ = e + 3;
                 continue;
             }
-            size_t gt = s.find('>', lt);
-            if (gt == std::string_view::npos) return false;
-            if (s[lt + 1] == '?' || s[lt + 1] == '!') {
+            size_t gt = lt + 1;
+            while (gt < size && base[gt] != '>') ++gt;
+            if (gt == size) return false;
+            if (base[lt + 1] == '?' || base[lt + 1] == '!') {
                 pos_ = gt + 1;
                 continue;
             }
             size_t b = lt + 1, e = gt;  // the tag's body is [b, e)
             pos_ = gt + 1;
             t = Tag();
-            if (b < e && s[b] == '/') {
+            if (b < e && base[b] == '/') {
                 t.closing = true;
                 ++b;
             }
-            if (b < e && s[e - 1] == '/') {
+            if (b < e && base[e - 1] == '/') {
                 t.empty = true;
                 --e;
             }
             size_t n = b;
-            while (n < e && !isSpace(s[n])) ++n;
-            t.name = s.substr(b, n - b);
+            while (n < e && !isSpace(base[n])) ++n;
+            t.name = std::string_view(base + b, n - b);
+            t.kind = classify(t.name);
             return !t.name.empty();
         }
     }
@@ -77,22 +110,24 @@ private:
     // Text up to the closing tag of `name`, with the five standard entities decoded. The text
     // holds no '<', so the first '<' after it must start that closing tag.
     bool textUntilClose(std::string_view name, std::string& out) {
-        const std::string_view s = s_;
-        size_t e = s.find('<', pos_);
-        if (e == std::string_view::npos || s.compare(e, 2, "</") != 0 || s.compare(e + 2, name.size(), name) != 0 ||
-            s.compare(e + 2 + name.size(), 1, ">") != 0) {
+        const char* const base = s_.data();
+        const size_t size = s_.size();
+        size_t e = pos_;
+        while (e < size && base[e] != '<') ++e;
+        if (size - e < name.size() + 3 || base[e + 1] != '/' || std::memcmp(base + e + 2, name.data(), name.size()) != 0 ||
+            base[e + 2 + name.size()] != '>') {
             return false;
         }
-        const std::string_view raw = s.substr(pos_, e - pos_);
+        const std::string_view raw(base + pos_, e - pos_);
         pos_ = e + name.size() + 3;
-        out.clear();
         size_t i = 0;
+        size_t amp = raw.find('&');
+        if (amp == std::string_view::npos) {
+            out.assign(raw.data(), raw.size());
+            return true;
+        }
+        out.clear();
         for (;;) {
-            size_t amp = raw.find('&', i);
-            if (amp == std::string_view::npos) {
-                out.append(raw.data() + i, raw.size() - i);
-                return true;
-            }
             out.append(raw.data() + i, amp - i);
             static const std::string_view names[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
             static const char chars[] = {'&', '<', '>', '"', '\''};
@@ -105,6 +140,11 @@ private:
                     break;
                 }
             }
+            amp = raw.find('&', i);
+            if (amp == std::string_view::npos) {
+                out.append(raw.data() + i, raw.size() - i);
+                return true;
+            }
         }
     }
 
@@ -113,33 +153,37 @@ private:
         return nextTag(t) && valueFromTag(t, v, depth);
     }
 
+    // Fills v, which is fresh (kind None, nothing held).
     bool valueFromTag(const Tag& t, PlistValue& v, int depth) {
         if (t.closing || depth > kMaxDepth) return false;
-        v = PlistValue();
-        if (t.name == "true" || t.name == "false") {
+        switch (t.kind) {
+        case Name::True:
+        case Name::False: {
             v.kind = PlistValue::Boolean;
-            v.flag = t.name == "true";
+            v.flag = t.kind == Name::True;
             v.number = v.flag ? 1.0 : 0.0;
             if (t.empty) return true;
             std::string ignored;
             return textUntilClose(t.name, ignored);
         }
-        if (t.name == "dict") return t.empty ? (v.kind = PlistValue::Dict, true) : dict(v, depth);
-        if (t.name == "array") return t.empty ? (v.kind = PlistValue::Array, true) : array(v, depth);
-        const bool integer = t.name == "integer", real = t.name == "real";
-        if (integer || real || t.name == "string" || t.name == "data" || t.name == "date") {
+        case Name::Dict: return t.empty ? (v.kind = PlistValue::Dict, true) : dict(v, depth);
+        case Name::Array: return t.empty ? (v.kind = PlistValue::Array, true) : array(v, depth);
+        case Name::Integer:
+        case Name::Real: {
             if (!t.empty && !textUntilClose(t.name, v.text)) return false;
-            if (integer || real) {
-                v.kind = integer ? PlistValue::Integer : PlistValue::Real;
-                char* end = nullptr;
-                v.number = std::strtod(v.text.c_str(), &end);
-                if (end == v.text.c_str()) return false;
-            } else {
-                v.kind = PlistValue::String;
-            }
-            return true;
+            v.kind = t.kind == Name::Integer ? PlistValue::Integer : PlistValue::Real;
+            char* end = nullptr;
+            v.number = std::strtod(v.text.c_str(), &end);
+            return end != v.text.c_str();
         }
-        return false;
+        case Name::String:
+        case Name::Data:
+        case Name::Date:
+            if (!t.empty && !textUntilClose(t.name, v.text)) return false;
+            v.kind = PlistValue::String;
+            return true;
+        default: return false;
+        }
     }
 
     bool dict(PlistValue& v, int depth) {
@@ -148,15 +192,24 @@ private:
         for (;;) {
             Tag t;
             if (!nextTag(t)) return false;
-            if (t.closing) return t.name == "dict";
-            if (t.name != "key") return false;
+            if (t.closing) return t.kind == Name::Dict;
+            if (t.kind != Name::Key) return false;
             if (t.empty) {
                 key.clear();
             } else if (!textUntilClose("key", key)) {
                 return false;
             }
-            // A repeated key keeps its last value, as valueFromTag starts the slot afresh.
-            if (!value(v.dict[key], depth + 1)) return false;
+            // Written files list their keys in order, so most keys go at the end at once.
+            auto& d = v.dict;
+            std::map<std::string, PlistValue>::iterator slot;
+            if (d.empty() || d.rbegin()->first < key) {
+                slot = d.emplace_hint(d.end(), key, PlistValue());
+            } else {
+                bool added = false;
+                std::tie(slot, added) = d.try_emplace(key);
+                if (!added) slot->second = PlistValue();  // a repeated key keeps its last value
+            }
+            if (!value(slot->second, depth + 1)) return false;
         }
     }
 
@@ -165,7 +218,7 @@ private:
         for (;;) {
             Tag t;
             if (!nextTag(t)) return false;
-            if (t.closing) return t.name == "array";
+            if (t.closing) return t.kind == Name::Array;
             v.array.emplace_back();
             if (!valueFromTag(t, v.array.back(), depth + 1)) return false;
         }
