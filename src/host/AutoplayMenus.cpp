@@ -6,6 +6,10 @@
 // come to rest before it presses, and leaves the stage itself to the stage player.
 #include "host/AutoplayMenus.h"
 
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
@@ -77,11 +81,25 @@ mc::Node* MenuButton(const mc::Node* holder, size_t i) {
     return nullptr;
 }
 
+// Whether a node is a T, worked out once for each dynamic type: the player looks over the
+// scene's children for every overlay on every frame, and the casts through the layers' several
+// bases cost far more than this lookup. The answer depends on the dynamic type alone.
+template <typename T>
+bool IsA(mc::Node* node) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(*node);
+    for (const auto& k : known) {
+        if (k.first == type) return k.second;
+    }
+    known.emplace_back(type, dynamic_cast<T*>(node) != nullptr);
+    return known.back().second;
+}
+
 template <typename T>
 T* Find(const mc::Node* parent) {
     if (!parent) return nullptr;
     for (mc::Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
+        if (IsA<T>(child)) return dynamic_cast<T*>(child);
     }
     return nullptr;
 }
