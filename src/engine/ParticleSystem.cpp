@@ -230,7 +230,8 @@ void ParticleSystemQuad::update(float dt) {
                           p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt);
         p.size = std::max(0.f, p.size + p.deltaSize * dt);
         p.spin += p.deltaSpin * dt;
-        particles_[live++] = p;
+        if (live != i) particles_[live] = p;
+        ++live;
     }
     particles_.resize(live);
 

@@ -36,7 +36,8 @@ const std::vector<mc::SpriteFrame*>& FramesOf(const char* format, bool hasLead, 
         runs.clear();
         generation = cache.generation();
     }
-    std::string key(format);
+    static std::string key;  // reused, so a lookup allocates nothing
+    key.assign(format);
     const int numbers[4] = {hasLead ? 1 : 0, lead, first, last};
     key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     auto found = runs.find(key);
