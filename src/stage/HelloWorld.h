@@ -15,6 +15,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "stage/SpriteTable.h"
 #include "stage/StageTypes.h"
 
 class ShotSprite;
@@ -369,7 +370,7 @@ private:
     void ChooseStartBalls();
     // Ball and shadow sprites by tag without a walk over the children; entries are retained
     // and checked against the layer on every lookup, so a sprite removed elsewhere is dropped.
-    mutable std::unordered_map<int, mc::RefPtr<mc::Sprite>> spriteCache_;
+    mutable SpriteTable spriteCache_;
     // The 40 rolling frames of each ball type, filled when the type is first drawn.
     std::map<int, std::vector<mc::RefPtr<mc::SpriteFrame>>> moveFrames_;
     const std::vector<mc::RefPtr<mc::SpriteFrame>>& MoveFrames(int type);

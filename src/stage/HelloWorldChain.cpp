@@ -59,14 +59,12 @@ const std::vector<mc::RefPtr<mc::SpriteFrame>>& HelloWorld::MoveFrames(int type)
 }
 
 mc::Sprite* HelloWorld::BallSprite(int id) const {
-    auto it = spriteCache_.find(id);
-    if (it != spriteCache_.end()) {
-        mc::Sprite* s = it->second.get();
+    if (mc::Sprite* s = spriteCache_.find(id)) {
         if (s->getParent() == this && s->getTag() == id) return s;
-        spriteCache_.erase(it);
+        spriteCache_.erase(id);
     }
     mc::Sprite* s = dynamic_cast<mc::Sprite*>(getChildByTag(id));
-    if (s) spriteCache_.emplace(id, mc::RefPtr<mc::Sprite>(s));
+    if (s) spriteCache_.put(id, s);
     return s;
 }
 
