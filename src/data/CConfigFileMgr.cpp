@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "data/XmlPrefetch.h"
+
 CConfigFileMgr& CConfigFileMgr::instance() {
     static CConfigFileMgr mgr;
     return mgr;
@@ -35,14 +37,28 @@ int CConfigFileMgr::LoadConfigFiles() {
         {"Achievement.xml", &CConfigFileMgr::LoadAchievementConfig},
     };
     failedFile_.clear();
+    // The first file is parsed here while a second thread parses the rest in order.
+    std::vector<std::string> ahead;
+    for (size_t i = 1; i < sizeof kOrder / sizeof kOrder[0]; ++i) ahead.push_back(kOrder[i].file);
+    xmlread::Prefetch prefetch(ahead);
+    prefetch_ = &prefetch;
+    int result = 1;
     for (const Step& step : kOrder) {
         if ((this->*step.load)() == 0) {
             // Nothing is shown or logged; the runner's --data-report names the refused file.
             failedFile_ = step.file;
-            return 0;
+            result = 0;
+            break;
         }
     }
-    return 1;
+    prefetch_ = nullptr;
+    return result;
+}
+
+bool CConfigFileMgr::OpenFile(const char* name, xmlread::XmlFile& xml) {
+    bool opened = false;
+    if (prefetch_ && prefetch_->take(name, xml, opened)) return opened;
+    return xmlread::Open(name, xml);
 }
 
 const std::map<int, SceneInfo>& CConfigFileMgr::GetSceneInfo(int which) const {

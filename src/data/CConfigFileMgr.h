@@ -11,6 +11,11 @@
 #include "data/ItemShopDes.h"
 #include "data/SceneInfo.h"
 
+namespace xmlread {
+struct XmlFile;
+class Prefetch;
+}  // namespace xmlread
+
 class CConfigFileMgr {
 public:
     static CConfigFileMgr& instance();
@@ -81,6 +86,10 @@ private:
     int LoadSceneFile(const char* file, std::map<int, SceneInfo>& table);
     int LoadAwardFile(const char* file, GameAwardDes& table);
     int LoadTaskFile(const char* file, std::map<int, std::map<int, DailyTaskDes>>& table);
+    // xmlread::Open, served from the files parsed ahead while LoadConfigFiles runs.
+    bool OpenFile(const char* name, xmlread::XmlFile& xml);
+
+    xmlread::Prefetch* prefetch_ = nullptr;
 
     std::string failedFile_;
     std::map<int, SceneInfo> scenes_;

@@ -38,7 +38,7 @@ bool ReadTask(const TiXmlElement* e, DailyTaskDes& t) {
 
 int CConfigFileMgr::LoadAwardFile(const char* file, GameAwardDes& table) {
     XmlFile xml;
-    if (!Open(file, xml)) return 0;
+    if (!OpenFile(file, xml)) return 0;
     const TiXmlElement* player = Child(xml.root, "PlayerGet");
     if (!player) return 0;
     for (const TiXmlElement* e = player->FirstChildElement("Item"); e; e = e->NextSiblingElement("Item")) {
@@ -63,7 +63,7 @@ int CConfigFileMgr::LoadDailyBossAwardsConfig() { return LoadAwardFile("DailyBos
 
 int CConfigFileMgr::LoadDailyAwardConfig() {
     XmlFile xml;
-    if (!Open("DailyAward.xml", xml)) return 0;
+    if (!OpenFile("DailyAward.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Award"); e; e = e->NextSiblingElement("Award")) {
         std::string value;
         std::vector<AwardInfo> list;
@@ -75,7 +75,7 @@ int CConfigFileMgr::LoadDailyAwardConfig() {
 
 int CConfigFileMgr::LoadTaskFile(const char* file, std::map<int, std::map<int, DailyTaskDes>>& table) {
     XmlFile xml;
-    if (!Open(file, xml)) return 0;
+    if (!OpenFile(file, xml)) return 0;
     for (const TiXmlElement* g = xml.root->FirstChildElement("DailyTask"); g;
          g = g->NextSiblingElement("DailyTask")) {
         int groupId = 0;
@@ -98,7 +98,7 @@ int CConfigFileMgr::LoadAchievementConfig() { return LoadTaskFile("Achievement.x
 
 int CConfigFileMgr::LoadLanguageConfig() {
     XmlFile xml;
-    if (!Open("CharString.xml", xml)) return 0;
+    if (!OpenFile("CharString.xml", xml)) return 0;
     for (const TiXmlElement* l = xml.root->FirstChildElement("Language"); l; l = l->NextSiblingElement("Language")) {
         int id = 0;
         if (!ReadInt(l, "ID", id)) return 0;
@@ -115,7 +115,7 @@ int CConfigFileMgr::LoadLanguageConfig() {
 
 int CConfigFileMgr::LoadItemConfig() {
     XmlFile xml;
-    if (!Open("Survival.xml", xml)) return 0;
+    if (!OpenFile("Survival.xml", xml)) return 0;
     const TiXmlElement* r = xml.root;
     if (!(ChildFloat(r, "MaxSpeed", survivalMaxSpeed) && ChildInt(r, "AddSpeed", survivalAddSpeed) &&
           ChildInt(r, "MinContinusBall", survivalMinContinusBall) &&

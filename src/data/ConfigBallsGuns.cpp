@@ -105,7 +105,7 @@ bool ReadSkillLevel(const TiXmlElement* lv, SkillDes& s) {
 
 int CConfigFileMgr::LoadBallConfig() {
     XmlFile xml;
-    if (!Open("Balls.xml", xml)) return 0;
+    if (!OpenFile("Balls.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Ball"); e; e = e->NextSiblingElement("Ball")) {
         int id = 0;
         BallDesInfo ball;
@@ -117,7 +117,7 @@ int CConfigFileMgr::LoadBallConfig() {
 
 int CConfigFileMgr::LoadGunConfig() {
     XmlFile xml;
-    if (!Open("Guns.xml", xml)) return 0;
+    if (!OpenFile("Guns.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Gun"); e; e = e->NextSiblingElement("Gun")) {
         int id = 0;
         GunDes gun;
@@ -130,7 +130,7 @@ int CConfigFileMgr::LoadGunConfig() {
 
 int CConfigFileMgr::LoadSkillConfig() {
     XmlFile xml;
-    if (!Open("Skill.xml", xml)) return 0;
+    if (!OpenFile("Skill.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Skill"); e; e = e->NextSiblingElement("Skill")) {
         int id = 0;
         if (!ReadInt(e, "ID", id)) return 0;

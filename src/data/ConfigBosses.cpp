@@ -49,7 +49,7 @@ void FillSix(const std::vector<int>& v, FiveNum& n) {
 
 int CConfigFileMgr::LoadBossConfig() {
     XmlFile xml;
-    if (!Open("Boss.xml", xml)) return 0;
+    if (!OpenFile("Boss.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Boss"); e; e = e->NextSiblingElement("Boss")) {
         int id = 0;
         BossDesInfo boss;
@@ -61,7 +61,7 @@ int CConfigFileMgr::LoadBossConfig() {
 
 int CConfigFileMgr::LoadSpecialBossSkillsConfig() {
     XmlFile xml;
-    if (!Open("SceneBossSpecialSkill.xml", xml)) return 0;
+    if (!OpenFile("SceneBossSpecialSkill.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Scene"); e; e = e->NextSiblingElement("Scene")) {
         int id = 0;
         SpecialBossSkill skills;
@@ -75,7 +75,7 @@ int CConfigFileMgr::LoadSpecialBossSkillsConfig() {
 
 int CConfigFileMgr::LoadSpecialStageShowConfig() {
     XmlFile xml;
-    if (!Open("SceneSpecialDes.xml", xml)) return 0;
+    if (!OpenFile("SceneSpecialDes.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Scene"); e; e = e->NextSiblingElement("Scene")) {
         int id = 0;
         SpecialStageShow show;

@@ -73,7 +73,7 @@ const LevelName kLevelNames[] = {{"Pause", 2},     {"Slow", 1},      {"AllUse", 
 
 int CConfigFileMgr::LoadNormalItemsConfig() {
     XmlFile xml;
-    if (!Open("NormalItem.xml", xml)) return 0;
+    if (!OpenFile("NormalItem.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Item"); e; e = e->NextSiblingElement("Item")) {
         int id = 0;
         NormalItemDes item;
@@ -88,7 +88,7 @@ int CConfigFileMgr::LoadNormalItemsConfig() {
 
 int CConfigFileMgr::LoadSpecialInfoConfig() {
     XmlFile xml;
-    if (!Open("SpecialItems.xml", xml)) return 0;
+    if (!OpenFile("SpecialItems.xml", xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Item"); e; e = e->NextSiblingElement("Item")) {
         int id = 0;
         SpecialItemDes item;
@@ -103,7 +103,7 @@ int CConfigFileMgr::LoadSpecialInfoConfig() {
 
 int CConfigFileMgr::LoadShopInfoConfig() {
     XmlFile xml;
-    if (!Open("Shop.xml", xml)) return 0;
+    if (!OpenFile("Shop.xml", xml)) return 0;
     if (!ReadShopProps(Child(xml.root, "props"), shop_.props)) return 0;
     if (!ReadShopGuns(Child(xml.root, "Guns"), shop_.guns)) return 0;
     if (!ReadShopMoney(Child(xml.root, "Money"), shop_)) return 0;
@@ -112,7 +112,7 @@ int CConfigFileMgr::LoadShopInfoConfig() {
 
 int CConfigFileMgr::LoadSKillLevelConfig() {
     XmlFile xml;
-    if (!Open("ItemLevel.xml", xml)) return 0;
+    if (!OpenFile("ItemLevel.xml", xml)) return 0;
     // All levels are read before any is applied, so a broken file changes nothing.
     int levels[sizeof kLevelNames / sizeof kLevelNames[0]] = {};
     for (size_t i = 0; i < sizeof kLevelNames / sizeof kLevelNames[0]; ++i) {

@@ -220,7 +220,7 @@ bool ReadScene(const TiXmlElement* e, SceneInfo& s) {
 
 int CConfigFileMgr::LoadSceneFile(const char* file, std::map<int, SceneInfo>& table) {
     XmlFile xml;
-    if (!Open(file, xml)) return 0;
+    if (!OpenFile(file, xml)) return 0;
     for (const TiXmlElement* e = xml.root->FirstChildElement("Scene"); e; e = e->NextSiblingElement("Scene")) {
         int id = 0;
         SceneInfo scene;
@@ -236,7 +236,7 @@ int CConfigFileMgr::LoadDailyBossSceneConfig() { return LoadSceneFile("DailyBoss
 
 int CConfigFileMgr::LoadSelectStageConfig() {
     XmlFile xml;
-    if (!Open("MapPos.xml", xml)) return 0;
+    if (!OpenFile("MapPos.xml", xml)) return 0;
     const TiXmlElement* backs = Child(xml.root, "BackGrounds");
     if (!backs) return 0;
     for (const TiXmlElement* e = backs->FirstChildElement("BackGround"); e;

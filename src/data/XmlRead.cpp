@@ -79,10 +79,12 @@ bool Open(const char* name, XmlFile& file) {
     if (!NestingIsShallow(bytes)) return false;
     // std::string keeps a terminator after its bytes, as Parse needs; an embedded NUL ends the text.
     // Tab size 0 turns off row and column tracking, a seventh of the parse time.
-    file.doc.SetTabSize(0);
-    file.doc.Parse(bytes.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (file.doc.Error()) return false;
-    file.root = file.doc.RootElement();
+    file.root = nullptr;
+    file.doc = std::make_unique<TiXmlDocument>();
+    file.doc->SetTabSize(0);
+    file.doc->Parse(bytes.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (file.doc->Error()) return false;
+    file.root = file.doc->RootElement();
     return file.root != nullptr;
 }
 

@@ -3,6 +3,7 @@
 // attribute (or child element) it needs is absent, which fails the loader.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@
 
 namespace xmlread {
 
-// A parsed data file. Owns the document so element pointers stay valid while it lives.
+// A parsed data file. Owns the document so element pointers stay valid while it lives (also
+// when the file is moved: the document stays where it was parsed).
 struct XmlFile {
-    TiXmlDocument doc;
+    std::unique_ptr<TiXmlDocument> doc;
     const TiXmlElement* root = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "data/DataFixture.h"
+#include "data/XmlPrefetch.h"
 
 using namespace datatest;
 
@@ -80,6 +81,22 @@ TEST_F(LoadOrderTest, FailedLoaderKeepsWhatItInsertedBefore) {
 TEST_F(LoadOrderTest, EachFileIsReadOnce) {
     ASSERT_EQ(Data().LoadConfigFiles(), 1);
     EXPECT_EQ(Data().GetDailyAwardsInfo().size(), 3u);  // one list per "Award" element
+}
+
+// Files parsed ahead come out as Open gives them, once each; other names are the caller's.
+TEST_F(LoadOrderTest, PrefetchHandsOverWhatOpenWouldGive) {
+    xmlread::Prefetch prefetch({"Guns.xml", "NoSuch.xml", "Boss.xml"});
+    xmlread::XmlFile file;
+    bool opened = false;
+    ASSERT_TRUE(prefetch.take("Boss.xml", file, opened));  // out of order: waits for it
+    EXPECT_TRUE(opened);
+    ASSERT_NE(file.root, nullptr);
+    EXPECT_EQ(std::string(file.root->Value()), "Bosses");
+    EXPECT_FALSE(prefetch.take("Boss.xml", file, opened));
+    ASSERT_TRUE(prefetch.take("NoSuch.xml", file, opened));
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(prefetch.take("Shop.xml", file, opened));
+    // Guns.xml is never taken: the destructor still waits for the thread.
 }
 
 }  // namespace
