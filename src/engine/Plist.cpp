@@ -228,6 +228,25 @@ private:
     size_t pos_ = 0;
 };
 
+// A plain decimal integer at p (atlases write little else): its value and end, exactly as
+// strtod reads it; false when the text needs strtod (fractions, exponents, hex, long numbers).
+bool readInteger(const char* p, double& value, const char*& end) {
+    const char* q = p;
+    const bool negative = *q == '-';
+    if (*q == '-' || *q == '+') ++q;
+    long long n = 0;
+    int digits = 0;
+    while (*q >= '0' && *q <= '9') {
+        n = n * 10 + (*q - '0');
+        ++q;
+        if (++digits > 15) return false;  // beyond 15 digits a double need not hold it exactly
+    }
+    if (digits == 0 || *q == '.' || *q == 'e' || *q == 'E' || *q == 'x' || *q == 'X') return false;
+    value = negative ? -double(n) : double(n);
+    end = q;
+    return true;
+}
+
 // Reads the numbers of "{a,b}" or "{{a,b},{c,d}}" in order, ignoring braces and spaces.
 bool readNumbers(const std::string& s, float* out, int count) {
     int n = 0;
@@ -238,8 +257,13 @@ bool readNumbers(const std::string& s, float* out, int count) {
         if (c == '{') { ++depth; ++p; continue; }
         if (c == '}') { --depth; ++p; continue; }
         if (c == ',' || c == ' ' || c == '\t') { ++p; continue; }
-        char* end = nullptr;
-        double d = std::strtod(p, &end);
+        double d = 0.0;
+        const char* end = nullptr;
+        if (!readInteger(p, d, end)) {
+            char* e = nullptr;
+            d = std::strtod(p, &e);
+            end = e;
+        }
         if (end == p || n >= count) return false;
         out[n++] = float(d);
         p = end;

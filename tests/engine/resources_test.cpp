@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -138,6 +139,19 @@ TEST(Plist, ParsesPointsSizesAndRects) {
     }
     EXPECT_FALSE(parsePlistRect("{1,2}", r));
     EXPECT_FALSE(parsePlistPoint("{{1,2},{3,4}}", p));
+}
+
+TEST(Plist, ShapeNumbersReadAsStrtodReadsThem) {
+    const char* numbers[] = {"0",   "-0",  "+7",  "007", "40",  "-12", "1.5", "3.",  ".5",
+                             "1e2", "1E2", "0x10", "123456789012345", "-123456789012345",
+                             "1234567890123456789", "16777217"};
+    for (const char* n : numbers) {
+        Vec2 p;
+        ASSERT_TRUE(parsePlistPoint(std::string("{") + n + ",1}", p)) << n;
+        const float want = float(std::strtod(n, nullptr));
+        EXPECT_EQ(p.x, want) << n;
+        EXPECT_EQ(std::signbit(p.x), std::signbit(want)) << n;
+    }
 }
 
 TEST_F(Resources, AtlasPlistGivesNamedFrames) {
