@@ -29,9 +29,13 @@ bool NestingIsShallow(const std::string& text) {
     int depth = 0;
     const size_t n = text.size();
     size_t i = 0;
+    const char* const data = text.data();
     while (i < n) {
         if (text[i] != '<') {
-            ++i;
+            // Text and attribute values are most of the bytes: jump over them in blocks.
+            const void* lt = std::memchr(data + i, '<', n - i);
+            if (!lt) break;
+            i = size_t(static_cast<const char*>(lt) - data);
             continue;
         }
         if (text.compare(i, 4, "<!--") == 0) {
@@ -45,20 +49,21 @@ bool NestingIsShallow(const std::string& text) {
         const bool closing = i + 1 < n && text[i + 1] == '/';
         const bool declaration = i + 1 < n && (text[i + 1] == '?' || text[i + 1] == '!');
         size_t j = i + 1;
-        char quote = 0;
         char lastSignificant = 0;
         for (; j < n; ++j) {
             const char c = text[j];
-            if (quote) {
-                if (c == quote) quote = 0;
-            } else if ((c == '"' || c == '\'') && lastSignificant == '=') {
-                quote = c;
-            } else if (c == '>') {
-                break;
-            } else if (c == '<') {
-                break;  // a new tag starts; the parser has failed on this one
+            if ((c == '"' || c == '\'') && lastSignificant == '=') {
+                const void* close = std::memchr(data + j + 1, c, n - j - 1);
+                if (!close) {
+                    j = n;  // the string runs to the end of the text
+                    break;
+                }
+                j = size_t(static_cast<const char*>(close) - data);
+                lastSignificant = c;
+                continue;
             }
-            if (!quote && c != ' ' && c != '\t' && c != '\n' && c != '\r') lastSignificant = c;
+            if (c == '>' || c == '<') break;  // '<': a new tag starts; the parser has failed on this one
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') lastSignificant = c;
         }
         const bool selfClosing = j < n && text[j] == '>' && text[j - 1] == '/';
         if (closing) {
