@@ -268,6 +268,9 @@ public:
     // Power balls still to load into the gun after the current ones (kind 0: none).
     int gunItemKind = 0;
     int gunItemBallsLeft = 0;
+    // Item carriers still flying to the gun: until one lands, shots take no power ball from the
+    // feed (the gun has no kind to give it yet).
+    int gunItemCarriers = 0;
     // 1 once a streak has triggered the item lesson of stages 3, 4 and 8.
     int itemGuideTrigger = 0;
     // ---- end of shooter and matching ----

@@ -184,7 +184,7 @@ bool HelloWorld::FireShot(const mc::Vec2& point, bool byTutorial) {
     }
     flyingShots.push_back(f);
 
-    if (gunItemKind < 1 || gunItemBallsLeft < 1) {
+    if (gunItemKind < 1 || gunItemBallsLeft < 1 || gunItemCarriers > 0) {
         gun->UpdateNextPowerBall(false);
     } else {
         gun->UpdateNextPowerBall(true);

@@ -226,6 +226,22 @@ TEST_F(ItemsTest, PowerBallItemsYieldTheirBallsThroughTheGun) {
     }
 }
 
+// A shot fired while the item still flies to the gun is a plain ball and takes nothing from the
+// feed: the gun holds no power ball without a kind, and the item still yields all its balls.
+TEST_F(ItemsTest, ShotDuringTheItemsFlightLeavesTheFeedWhole) {
+    add(1, 19600);
+    add(2, 19600 - S());
+    const int balls = Skill(5, 1).other;
+    w->UseItem(5, mc::Vec2(100.f, 100.f));
+    EXPECT_EQ(fireAway(), 0);
+    EXPECT_FALSE(w->gun->nextPower);
+    EXPECT_EQ(w->gunItemBallsLeft, balls);
+    step(10);
+    int power = 0;
+    for (int shot = 0; shot < balls + 2; ++shot) power += fireAway() != 0 ? 1 : 0;
+    EXPECT_EQ(power, balls);
+}
+
 // Colour power balls take a colour that is in the chains; a new bomb item drops the fire balls
 // the gun held.
 TEST_F(ItemsTest, ColourBallsTakeAChainColourAndBombsDropHeldBalls) {

@@ -27,6 +27,7 @@ constexpr int kFlyViewTag = 1002;
 void HelloWorld::StartPowerBallFeed(int kind, int balls, const mc::Vec2& at) {
     gunItemKind = kind;
     gunItemBallsLeft = balls;
+    ++gunItemCarriers;
     const bool screenPoint = kind == 3 || kind == 5 || kind == 7 || kind == 11;
     const mc::Vec2 from = screenPoint ? convertToNodeSpace(at) : at;
     mc::Sprite* carrier = stageart::MakeSprite("point.png");
@@ -77,6 +78,7 @@ void HelloWorld::HandSingleColor(const mc::Vec2& at) {
 void HelloWorld::ColorBallActionCallBack1(mc::Node* carrier) {
     const int kind = carrier->getTag();
     carrier->removeFromParent();
+    if (gunItemCarriers > 0) --gunItemCarriers;
     if (!gun) return;
     if (mc::Sprite* flash = stageart::MakeSprite("Feedback_0.png")) {
         flash->setPosition(gun->getPosition());
