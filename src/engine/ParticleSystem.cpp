@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Plist.h"
 #include "engine/TextureCache.h"
@@ -215,11 +216,19 @@ void ParticleSystemQuad::update(float dt) {
         if (elapsed_ >= config_.duration) stopSystem();
     }
 
+    // Without a renderer nobody can see a particle: only its life is kept, which decides when
+    // the system is finished. Emission draws the same random numbers either way.
+    const bool moving = Director::instance().getRenderer() != nullptr;
     size_t live = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
         Particle& p = particles_[i];
         p.timeToLive -= dt;
         if (p.timeToLive <= 0.f) continue;
+        if (!moving) {
+            if (live != i) particles_[live] = p;
+            ++live;
+            continue;
+        }
         float len = p.pos.length();
         Vec2 radial = len > 0.f ? p.pos / len : Vec2();
         Vec2 tangential(-radial.y, radial.x);
