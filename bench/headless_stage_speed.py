@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""How much faster than real time a whole stage runs headless, start-up included.
+"""How much faster than real time a whole stage runs headless.
 
 Each stage is played by the built-in player from the process start to its result
-(`marblechain --headless --stage N --autoplay --until ended`, null renderer); the best wall time
-of a few runs is set against the game time the stage took (frames / 60).
+(`marblechain --headless --stage N --autoplay --until ended`, null renderer). The runs go round
+the stages `--runs` times, so that a slow spell of a shared machine does not land on one stage
+only, and each stage keeps its best wall time. Two figures come out of it:
+
+- whole run: game time (frames / 60) against the wall time of the whole process;
+- stage alone: game time against the wall time less the start-up every run pays before a stage
+  is entered (the best wall time of `marblechain --headless --frames 0`: loading the libraries,
+  every data file and the store, and showing the first scene). Building the stage stays in.
 
     bench/headless_stage_speed.py [--runner build/marblechain] [--runs 5] [STAGE ...]
-
-Prints one line a stage and a total over the stages that were decided.
 """
 import argparse
 import json
@@ -19,30 +23,15 @@ import time
 FPS = 60.0
 
 
-def run_stage(runner, stage, runs):
-    args = [runner, "--headless", "--stage", str(stage), "--autoplay", "--until", "ended",
+def timed(args):
+    start = time.perf_counter()
+    done = subprocess.run(args, capture_output=True, text=True)
+    return done, time.perf_counter() - start
+
+
+def stage_args(runner, stage):
+    return [runner, "--headless", "--stage", str(stage), "--autoplay", "--until", "ended",
             "--dump", "end", "--seed", "1", "--time", "1700000000"]
-    best = None
-    line = None
-    for _ in range(runs):
-        start = time.perf_counter()
-        done = subprocess.run(args, capture_output=True, text=True)
-        wall = time.perf_counter() - start
-        if done.returncode != 0:
-            sys.exit("stage %d: exit %d\n%s" % (stage, done.returncode, done.stderr))
-        line = json.loads(done.stdout.strip().splitlines()[-1])
-        best = wall if best is None else min(best, wall)
-    return line, best
-
-
-def start_up(runner, runs):
-    best = None
-    for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run([runner, "--headless", "--stage", "1", "--frames", "0"], capture_output=True)
-        wall = time.perf_counter() - start
-        best = wall if best is None else min(best, wall)
-    return best
 
 
 def main():
@@ -53,20 +42,40 @@ def main():
     parser.add_argument("stages", nargs="*", type=int, default=[1, 2, 3, 4, 6, 8, 9, 11])
     o = parser.parse_args()
 
-    print("start-up to the first frame of stage 1: %.1f ms" % (start_up(o.runner, o.runs) * 1000.0))
-    print("%5s %8s %7s %9s %9s %8s" % ("stage", "result", "frames", "game s", "wall ms", "speed"))
+    base = None
+    best = {}
+    lines = {}
+    for _ in range(o.runs):
+        _, wall = timed([o.runner, "--headless", "--frames", "0"])
+        base = wall if base is None else min(base, wall)
+        for stage in o.stages:
+            done, wall = timed(stage_args(o.runner, stage))
+            if done.returncode != 0:
+                sys.exit("stage %d: exit %d\n%s" % (stage, done.returncode, done.stderr))
+            lines[stage] = json.loads(done.stdout.strip().splitlines()[-1])
+            best[stage] = min(best.get(stage, wall), wall)
+
+    print("start-up before a stage (libraries, data files, store, first scene): %.1f ms" % (base * 1000.0))
+    print("%5s %6s %6s %7s %8s %8s %8s %8s" % ("stage", "result", "frames", "game s", "wall ms", "whole", "stage ms",
+                                              "alone"))
     game_total = wall_total = 0.0
+    slowest = None
     for stage in o.stages:
-        line, wall = run_stage(o.runner, stage, o.runs)
+        line, wall = lines[stage], best[stage]
         frames = line["frame"]
         result = line["stage"]["result"] if line["stage"] else "none"
         game = frames / FPS
-        print("%5d %8s %7d %9.1f %9.1f %7.0fx" % (stage, result, frames, game, wall * 1000.0, game / wall))
+        alone = max(wall - base, 1e-6)
+        print("%5d %6s %6d %7.1f %8.1f %7.0fx %8.1f %7.0fx" % (stage, result, frames, game, wall * 1000.0,
+                                                              game / wall, alone * 1000.0, game / alone))
         if result in ("won", "lost"):
             game_total += game
             wall_total += wall
+            if slowest is None or game / wall < slowest[1]:
+                slowest = (stage, game / wall, game / alone)
     if wall_total > 0:
         print("all decided stages: %.1f s of game in %.3f s: %.0fx" % (game_total, wall_total, game_total / wall_total))
+        print("slowest: stage %d, %.0fx whole run, %.0fx alone" % slowest)
 
 
 if __name__ == "__main__":
