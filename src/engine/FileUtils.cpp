@@ -65,7 +65,25 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 bool FileUtils::getFileData(const std::string& name, std::string& out) const {
     out.clear();
     std::string full = fullPathForFilename(name);
-    if (full.empty()) return false;
+    return !full.empty() && readPath(full, out);
+}
+
+bool FileUtils::getFileHead(const std::string& name, size_t maxBytes, std::string& out, std::string& fullPath) const {
+    out.clear();
+    fullPath = fullPathForFilename(name);
+    if (fullPath.empty()) return false;
+    FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return false;
+    out.resize(maxBytes);
+    out.resize(std::fread(&out[0], 1, maxBytes, f));
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool FileUtils::readPath(const std::string& full, std::string& out) {
+    out.clear();
     FILE* f = std::fopen(full.c_str(), "rb");
     if (!f) return false;
     // One read of the size the file has now; the loop after it picks up anything it grew by.

@@ -21,6 +21,12 @@ public:
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // Whole-file read; false (and out emptied) when the name does not resolve or cannot be read.
     bool getFileData(const std::string& name, std::string& out) const;
+    // The first maxBytes of the file (all of it when it is shorter) and the full path it was read
+    // from, so that the rest can be read later with readPath. False as for getFileData.
+    bool getFileHead(const std::string& name, size_t maxBytes, std::string& out, std::string& fullPath) const;
+    // Whole-file read of a full path that fullPathForFilename gave; false (and out emptied) when
+    // it cannot be read.
+    static bool readPath(const std::string& fullPath, std::string& out);
 
     // The installed assets folder: MC_ASSETS_DIR from the build, else "assets" beside the program.
     static std::string defaultAssetsDir();

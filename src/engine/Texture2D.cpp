@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/FileUtils.h"
 #include "engine/Renderer.h"
 #include "engine/SdlLibrary.h"
 
@@ -102,7 +103,27 @@ Texture2D* Texture2D::createDeferred(std::string bytes) {
     return t;
 }
 
+Texture2D* Texture2D::createDeferredFromFile(const std::string& head, const std::string& fullPath) {
+    int w = 0, h = 0;
+    if (fullPath.empty() || !ReadImageSize(head, w, h)) return nullptr;
+    auto* t = new Texture2D();
+    t->width_ = w;
+    t->height_ = h;
+    t->sourcePath_ = fullPath;
+    t->autorelease();
+    return t;
+}
+
 void Texture2D::decode() const {
+    if (!sourcePath_.empty()) {
+        // A file that went away or was cut short since its size was read fails below.
+        FileUtils::readPath(sourcePath_, encoded_);
+        sourcePath_.clear();
+        if (encoded_.empty()) {
+            std::fprintf(stderr, "mc: unreadable picture \"%s\"\n", name_.c_str());
+            return;
+        }
+    }
     if (encoded_.empty()) return;
     std::string bytes = std::move(encoded_);
     encoded_.clear();

@@ -28,6 +28,9 @@ public:
     // time they are asked for (pixels(), pixelAt(), or a back end that draws). Null when the
     // header gives no size. For runs that never draw: most pictures are then never decoded.
     static Texture2D* createDeferred(std::string bytes);
+    // The same for a picture file too big to keep around unread: head is its first bytes, and
+    // the whole file (a full path) is read when the pixels are first asked for.
+    static Texture2D* createDeferredFromFile(const std::string& head, const std::string& fullPath);
     // Straight RGBA, top row first; null when the size does not match.
     static Texture2D* createWithPixels(std::vector<uint8_t> rgba, int width, int height);
     // A render target (RenderTexture): no CPU pixels, its back-end copy is drawable into.
@@ -43,7 +46,7 @@ public:
     // decode).
     const std::vector<uint8_t>& pixels() const;
     // False while a deferred picture has not been decoded yet.
-    bool isDecoded() const { return encoded_.empty(); }
+    bool isDecoded() const { return encoded_.empty() && sourcePath_.empty(); }
     // The pixel at (x, y) counted from the top-left; transparent outside the picture.
     Color4B pixelAt(int x, int y) const;
     // Replaces the picture (font labels re-render on every new text); the back-end copy is redone.
@@ -62,14 +65,16 @@ public:
 private:
     Texture2D() = default;
     void releaseHandle();
-    // Turns deferred bytes into pixels_ (once; the bytes are dropped either way).
+    // Turns deferred bytes (read from sourcePath_ first when set) into pixels_ (once; the bytes
+    // are dropped either way).
     void decode() const;
 
     int width_ = 0;
     int height_ = 0;
     bool target_ = false;
     mutable std::vector<uint8_t> pixels_;
-    mutable std::string encoded_;  // deferred PNG or JPEG bytes, empty once decoded
+    mutable std::string encoded_;     // deferred PNG or JPEG bytes, empty once decoded
+    mutable std::string sourcePath_;  // or the file they are still to be read from
     std::string name_;
     void* handle_ = nullptr;
     Renderer* owner_ = nullptr;

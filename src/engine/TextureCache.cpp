@@ -17,12 +17,21 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     std::string bytes;
-    if (name.empty() || !FileUtils::instance().getFileData(name, bytes)) {
+    std::string full;
+    const FileUtils& files = FileUtils::instance();
+    // Deferred: a big picture is measured from its first bytes and read whole only if its pixels
+    // are ever needed (most of a headless run's megabytes of pictures never are).
+    if (name.empty() || !(deferred_ ? files.getFileHead(name, kHeadBytes, bytes, full) : files.getFileData(name, bytes))) {
         logMissingOnce("missing picture", name);
         return nullptr;
     }
+    Texture2D* t = nullptr;
+    if (deferred_ && bytes.size() == kHeadBytes) {
+        t = Texture2D::createDeferredFromFile(bytes, full);
+        if (!t && !FileUtils::readPath(full, bytes)) bytes.clear();
+    }
     // Bytes whose header gives no size are decoded at once, so that a bad file is still reported here.
-    Texture2D* t = deferred_ ? Texture2D::createDeferred(bytes) : nullptr;
+    if (!t && deferred_) t = Texture2D::createDeferred(bytes);
     if (!t) t = Texture2D::createWithImageData(bytes);
     if (!t) {
         logMissingOnce("unreadable picture", name);

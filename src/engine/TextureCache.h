@@ -39,6 +39,9 @@ private:
     TextureCache() = default;
     ~TextureCache();
 
+    // A deferred picture of more bytes than this keeps only its path until it is decoded.
+    static constexpr size_t kHeadBytes = 16384;
+
     std::map<std::string, Texture2D*> textures_;
     std::set<std::string> logged_;
     bool deferred_ = false;

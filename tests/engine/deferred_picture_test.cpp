@@ -2,6 +2,10 @@
 // deferred texture and the cache switch that headless runs turn on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,6 +135,41 @@ TEST_F(DeferredPictures, CacheDefersOnlyWhenAskedAndStillRejectsNonPictures) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(cache.addImage("atlas.plist"), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("unreadable picture"), std::string::npos);
+}
+
+// A big picture keeps only its path until its pixels are asked for; a file gone by then reads as
+// clear and is reported, and a big file that is no picture is still refused at once.
+TEST_F(DeferredPictures, BigPicturesAreReadWholeOnlyWhenDecoded) {
+    char folder[] = "/tmp/mc_deferred_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    const std::string jpeg = ReadBytes(std::string(MC_SOURCE_DIR) + "/assets/SelectScene_Bg.jpg");
+    ASSERT_GT(jpeg.size(), 32768u);  // well past the bytes a deferred picture reads up front
+    for (const char* name : {"big.jpg", "gone.jpg"}) std::ofstream(dir + "/" + name, std::ios::binary) << jpeg;
+    std::ofstream(dir + "/text.png") << std::string(70000, 'x');
+    FileUtils::instance().setSearchPaths({dir});
+
+    TextureCache& cache = TextureCache::instance();
+    cache.setDeferredDecoding(true);
+    Texture2D* eager = Texture2D::createWithImageData(jpeg);
+    Texture2D* big = cache.addImage("big.jpg");
+    Texture2D* gone = cache.addImage("gone.jpg");
+    ASSERT_NE(eager, nullptr);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_FALSE(big->isDecoded());
+    EXPECT_EQ(big->getContentSize(), eager->getContentSize());
+    EXPECT_EQ(big->pixels(), eager->pixels());
+
+    std::remove((dir + "/gone.jpg").c_str());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gone->pixelAt(10, 10).a, 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("unreadable picture"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.addImage("text.png"), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("unreadable picture"), std::string::npos);
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // A texture that outlives the null back end keeps no handle of it, and the back end's record
