@@ -15,46 +15,16 @@ class BossTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        const std::string assets = mc::FileUtils::defaultAssetsDir();
-        mc::FileUtils::instance().setSearchPaths(
-            {std::string(MC_FIXTURES_DIR) + "/boss", assets, assets + "/data"});
+        useFixtures("boss");
         CConfigFileMgr& data = CConfigFileMgr::instance();
-        data.ClearAll();
-        ASSERT_EQ(data.LoadScenesConfig(), 1);
-        ASSERT_EQ(data.LoadBallConfig(), 1);
-        ASSERT_EQ(data.LoadGunConfig(), 1);
-        ASSERT_EQ(data.LoadItemConfig(), 1);
         ASSERT_EQ(data.LoadBossConfig(), 1);
         ASSERT_EQ(data.LoadSpecialStageShowConfig(), 1);
         ASSERT_EQ(data.LoadSpecialBossSkillsConfig(), 1);
         CGameStatusMgr::instance().OverrideCurrentGun(1);
     }
 
-    // Enters a stage and plays until its timers run, with its chains emptied and standing still
-    // (no new balls), so that a test lays out its own chain.
-    HelloWorld* enterStill(int stage) {
-        HelloWorld* w = enter(stage);
-        if (!w) return nullptr;
-        playUntilStarted(w);
-        clearChains(w);
-        w->baseSpeed = 0.f;
-        w->UpdateAllPathSpeeds();
-        w->unschedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector));
-        w->unschedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector));
-        w->unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
-        w->unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
-        return w;
-    }
     // Appends a ball at the rear of path 0, its sprite shown on the path.
-    static BallDes& add(HelloWorld* w, int type, int pos, int group = 1) {
-        OnePathDesInfo& path = w->paths[0];
-        BallDes b = ball(++w->nextBallTag, type, pos, group);
-        w->CreateBallSprite(b);
-        path.balls.push_back(b);
-        w->PlaceBallSprite(path, b, false);
-        if (mc::Sprite* s = w->BallSprite(b.id)) s->setVisible(true);
-        return path.balls.back();
-    }
+    static BallDes& add(HelloWorld* w, int type, int pos, int group = 1) { return addBall(w, type, pos, group); }
     // A touching chain of these colours on path 0, its front ball at `front`.
     static void lay(HelloWorld* w, const std::vector<int>& types, int front = 19800) {
         for (size_t k = 0; k < types.size(); ++k) add(w, types[k], front - int(k) * S());

@@ -27,14 +27,7 @@ protected:
     }
     OnePathDesInfo& path() { return w->paths[0]; }
     // Appends a ball at the rear of path 0 with its sprite on the path.
-    BallDes& add(int type, int pos, int group = 1) {
-        BallDes b = ball(++w->nextBallTag, type, pos, group);
-        w->CreateBallSprite(b);
-        path().balls.push_back(b);
-        w->PlaceBallSprite(path(), b, false);
-        if (mc::Sprite* s = w->BallSprite(b.id)) s->setVisible(true);
-        return path().balls.back();
-    }
+    BallDes& add(int type, int pos, int group = 1) { return addBall(w, type, pos, group); }
     // Types of path 0, front to rear.
     std::vector<int> types() {
         std::vector<int> t;

@@ -34,16 +34,8 @@ protected:
         mc::Clock::instance().useSimulated(1797940800);
         mc::Clock::instance().setFixedSeed(1);
         CJniCALLMgr::instance().SetBackend(&plugin_);
-        const std::string assets = mc::FileUtils::defaultAssetsDir();
-        mc::FileUtils::instance().setSearchPaths(
-            {std::string(MC_FIXTURES_DIR) + "/stage", assets, assets + "/data"});
-        CConfigFileMgr& data = CConfigFileMgr::instance();
-        data.ClearAll();
-        ASSERT_EQ(data.LoadScenesConfig(), 1);
-        ASSERT_EQ(data.LoadBallConfig(), 1);
-        ASSERT_EQ(data.LoadGunConfig(), 1);
-        ASSERT_EQ(data.LoadItemConfig(), 1);
-        data.LoadSpecialStageShowConfig();
+        useFixtures("stage");
+        CConfigFileMgr::instance().LoadSpecialStageShowConfig();
         CGameStatusMgr::instance().Reset();
         // A player who has seen the lessons: they would pause the stages under test.
         for (int stage = 1; stage <= 8; ++stage) CGameStatusMgr::instance().SetStageBeGuided(stage);
@@ -57,6 +49,19 @@ protected:
         mc::FileUtils::instance().setSearchPaths(savedPaths_);
     }
 
+    // Searches tests/fixtures/<folder> before the game's assets and loads the tables every stage
+    // needs from there (other tables are left to the test).
+    void useFixtures(const char* folder) {
+        const std::string assets = mc::FileUtils::defaultAssetsDir();
+        mc::FileUtils::instance().setSearchPaths(
+            {std::string(MC_FIXTURES_DIR) + "/" + folder, assets, assets + "/data"});
+        CConfigFileMgr& data = CConfigFileMgr::instance();
+        data.ClearAll();
+        ASSERT_EQ(data.LoadScenesConfig(), 1);
+        ASSERT_EQ(data.LoadBallConfig(), 1);
+        ASSERT_EQ(data.LoadGunConfig(), 1);
+        ASSERT_EQ(data.LoadItemConfig(), 1);
+    }
     // Builds and runs the stage scene of a stage; null when its set-up refused it.
     HelloWorld* enter(int stage) {
         CGameStatusMgr::instance().setStage(stage);
@@ -77,6 +82,40 @@ protected:
             p.fastEntry = false;
         }
         for (auto& q : w->waves) q.clear();
+    }
+    // Enters a stage and plays until its timers run, its chains emptied and standing still (no
+    // new waves, no victory check), so that a test lays out its own chain.
+    HelloWorld* enterStill(int stage) {
+        HelloWorld* w = enter(stage);
+        if (!w) return nullptr;
+        playUntilStarted(w);
+        clearChains(w);
+        w->baseSpeed = 0.f;
+        w->UpdateAllPathSpeeds();
+        w->unschedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector));
+        w->unschedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector));
+        w->unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
+        w->unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
+        return w;
+    }
+    // Appends a ball at the rear of a path, its sprite shown on the path.
+    static BallDes& addBall(HelloWorld* w, int type, int pos, int group = 1, int path = 0) {
+        OnePathDesInfo& p = w->paths[size_t(path)];
+        BallDes b = ball(++w->nextBallTag, type, pos, group, path);
+        w->CreateBallSprite(b);
+        p.balls.push_back(b);
+        w->PlaceBallSprite(p, b, false);
+        if (mc::Sprite* s = w->BallSprite(b.id)) s->setVisible(true);
+        return p.balls.back();
+    }
+    // Steps until the stage's result is decided, pressing OK on the end notice; false after 60 s.
+    bool playToResult(HelloWorld* w) {
+        for (int i = 0; i < 3600 && w->result == StageResult::None; ++i) {
+            mc::Node* box = w->getChildByTag(100001111);
+            if (box && w->getChildByTag(100001111 + 1000) && box->getOpacity() >= 250) w->menuOkCallback(nullptr);
+            step();
+        }
+        return w->result != StageResult::None;
     }
     static BallDes ball(int id, int type, int pos, int group, int path = 0) {
         BallDes b;

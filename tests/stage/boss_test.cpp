@@ -326,15 +326,6 @@ protected:
         while (w->bossHealth > 10) hit(w);
         hit(w);
     }
-    // Steps until the stage's result is decided, pressing OK on the end notice; false after 60 s.
-    bool playToResult(HelloWorld* w) {
-        for (int i = 0; i < 3600 && w->result == StageResult::None; ++i) {
-            mc::Node* box = w->getChildByTag(100001111);
-            if (box && w->getChildByTag(100001111 + 1000) && box->getOpacity() >= 250) w->menuOkCallback(nullptr);
-            step();
-        }
-        return w->result != StageResult::None;
-    }
 };
 
 TEST_F(BossEndTest, KilledBossStopsTheStageSpeaksDiesAndTheStageIsWon) {

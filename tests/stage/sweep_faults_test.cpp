@@ -75,14 +75,6 @@ protected:
         w->ForbidTouch(true);
         return mall;
     }
-    bool playToResult(HelloWorld* w) {
-        for (int i = 0; i < 3600 && w->result == StageResult::None; ++i) {
-            mc::Node* box = w->getChildByTag(100001111);
-            if (box && w->getChildByTag(100001111 + 1000) && box->getOpacity() >= 250) w->menuOkCallback(nullptr);
-            step();
-        }
-        return w->result != StageResult::None;
-    }
 };
 
 // The boss falls to a ball already on its way while the mall stands open; its last words come up
