@@ -12,40 +12,17 @@
 
 #include "data/CConfigFileMgr.h"
 #include "engine/FileUtils.h"
+#include "support/ScratchDir.h"
 
 namespace datatest {
 
 inline std::string GoodDir() { return std::string(MC_FIXTURES_DIR) + "/data/good"; }
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testsupport::ReadFile;
 
 // A temporary folder removed with its contents at the end of the test.
-class ScratchDir {
+class ScratchDir : public testsupport::ScratchDir {
 public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mcdata-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        char* made = mkdtemp(buf.data());
-        path_ = made ? made : "";
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const { WriteFile(file(name), bytes); }
     // Copies every good fixture file except the ones named.
     void copyGoodExcept(const std::vector<std::string>& skip) const {
         for (const auto& entry : std::filesystem::directory_iterator(GoodDir())) {
@@ -55,9 +32,6 @@ public:
             if (!skipped) std::filesystem::copy_file(entry.path(), file(name));
         }
     }
-
-private:
-    std::string path_;
 };
 
 // The good fixture file `name` with its first occurrence of `from` replaced by `to`.

@@ -2,10 +2,7 @@
 // deferred texture and the cache switch that headless runs turn on.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +11,7 @@
 #include "engine/NullRenderer.h"
 #include "engine/Ref.h"
 #include "engine/TextureCache.h"
+#include "support/ScratchDir.h"
 
 using namespace mc;
 
@@ -140,14 +138,12 @@ TEST_F(DeferredPictures, CacheDefersOnlyWhenAskedAndStillRejectsNonPictures) {
 // A big picture keeps only its path until its pixels are asked for; a file gone by then reads as
 // clear and is reported, and a big file that is no picture is still refused at once.
 TEST_F(DeferredPictures, BigPicturesAreReadWholeOnlyWhenDecoded) {
-    char folder[] = "/tmp/mc_deferred_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string dir = folder;
+    testsupport::ScratchDir scratch;
     const std::string jpeg = ReadBytes(std::string(MC_SOURCE_DIR) + "/assets/SelectScene_Bg.jpg");
     ASSERT_GT(jpeg.size(), 32768u);  // well past the bytes a deferred picture reads up front
-    for (const char* name : {"big.jpg", "gone.jpg"}) std::ofstream(dir + "/" + name, std::ios::binary) << jpeg;
-    std::ofstream(dir + "/text.png") << std::string(70000, 'x');
-    FileUtils::instance().setSearchPaths({dir});
+    for (const char* name : {"big.jpg", "gone.jpg"}) scratch.write(name, jpeg);
+    scratch.write("text.png", std::string(70000, 'x'));
+    FileUtils::instance().setSearchPaths({scratch.path()});
 
     TextureCache& cache = TextureCache::instance();
     cache.setDeferredDecoding(true);
@@ -161,7 +157,7 @@ TEST_F(DeferredPictures, BigPicturesAreReadWholeOnlyWhenDecoded) {
     EXPECT_EQ(big->getContentSize(), eager->getContentSize());
     EXPECT_EQ(big->pixels(), eager->pixels());
 
-    std::remove((dir + "/gone.jpg").c_str());
+    std::remove(scratch.file("gone.jpg").c_str());
     testing::internal::CaptureStderr();
     EXPECT_EQ(gone->pixelAt(10, 10).a, 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("unreadable picture"), std::string::npos);
@@ -169,7 +165,6 @@ TEST_F(DeferredPictures, BigPicturesAreReadWholeOnlyWhenDecoded) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(cache.addImage("text.png"), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("unreadable picture"), std::string::npos);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // A texture that outlives the null back end keeps no handle of it, and the back end's record

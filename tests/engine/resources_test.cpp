@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "support/ScratchDir.h"
 
 using namespace mc;
 
@@ -308,9 +310,8 @@ TEST_F(Resources, ParticlePlistIsRead) {
 
 TEST_F(Resources, ParticleFilesAreKeptByTheFileTheyResolveTo) {
     // Two folders with an emitter of the same name; only the first has its picture beside it.
-    char tmpl[] = "/tmp/mc_particles_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string root = tmpl, a = root + "/a", b = root + "/b";
+    testsupport::ScratchDir scratch;
+    const std::string a = scratch.file("a"), b = scratch.file("b");
     auto emitter = [](int count) {
         return "<plist><dict><key>maxParticles</key><integer>" + std::to_string(count) +
                "</integer><key>textureFileName</key><string>e.png</string></dict></plist>";
@@ -335,7 +336,8 @@ TEST_F(Resources, ParticleFilesAreKeptByTheFileTheyResolveTo) {
         EXPECT_EQ(c.maxParticles, s.particles) << s.folder;
         EXPECT_EQ(c.textureFileName, s.picture) << s.folder;
     }
-    std::system(("rm -rf '" + root + "'").c_str());
+    std::filesystem::remove_all(a);
+    std::filesystem::remove_all(b);
     ParticleConfig c;
     EXPECT_FALSE(loadParticleConfig("fx/e.plist", c));  // the files are gone, not served from memory
 }

@@ -14,17 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 class FlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/mc_flow_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     struct Run {
         int status = -1;
         std::vector<nlohmann::json> lines;
@@ -33,21 +28,19 @@ protected:
 
     Run run(const std::string& args) const {
         const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) +
-                                "' --headless --seed 1 --time 1700000000 " + args + " >'" + dir_ + "/out' 2>'" +
-                                dir_ + "/err'";
+                                "' --headless --seed 1 --time 1700000000 " + args + " >'" + path("out") + "' 2>'" +
+                                path("err") + "'";
         const int raw = std::system(cmd.c_str());
         Run r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream out(dir_ + "/out");
+        std::ifstream out(path("out"));
         std::string line;
         while (std::getline(out, line)) r.lines.push_back(nlohmann::json::parse(line, nullptr, false));
-        std::stringstream err;
-        err << std::ifstream(dir_ + "/err").rdbuf();
-        r.err = err.str();
+        r.err = scratch_.read("err");
         return r;
     }
 
-    std::string path(const char* name) const { return dir_ + "/" + name; }
+    std::string path(const char* name) const { return scratch_.file(name); }
     void write(const char* name, const std::string& text) const { std::ofstream(path(name)) << text; }
 
     // What shows: the screen, the stage played (0 for none) and the overlays.
@@ -58,7 +51,7 @@ protected:
         return what;
     }
 
-    std::string dir_;
+    testsupport::ScratchDir scratch_;
 };
 
 bool Contains(const std::vector<std::string>& seen, const std::string& what) {

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 struct Result {
@@ -22,48 +24,27 @@ struct Result {
     std::string err;
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testsupport::ReadFile;
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/mc_runner_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     // Runs the runner with the arguments (already shell-quoted where needed).
     Result run(const std::string& args, const std::string& env = "") const {
-        std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' " + args + " >'" + dir_ +
-                          "/out' 2>'" + dir_ + "/err'";
+        std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' " + args + " >'" +
+                          scratch_.file("out") + "' 2>'" + scratch_.file("err") + "'";
         int raw = std::system(cmd.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readFile(dir_ + "/out");
-        r.err = readFile(dir_ + "/err");
+        r.out = scratch_.read("out");
+        r.err = scratch_.read("err");
         return r;
     }
 
-    static std::vector<nlohmann::json> lines(const std::string& out) {
-        std::vector<nlohmann::json> parsed;
-        std::istringstream in(out);
-        std::string line;
-        while (std::getline(in, line)) {
-            parsed.push_back(nlohmann::json::parse(line, nullptr, false));
-            EXPECT_FALSE(parsed.back().is_discarded()) << "not JSON: " << line;
-        }
-        return parsed;
-    }
+    static std::vector<nlohmann::json> lines(const std::string& out) { return testsupport::JsonLines(out); }
 
-    void write(const std::string& name, const std::string& text) const { std::ofstream(dir_ + "/" + name) << text; }
+    void write(const std::string& name, const std::string& text) const { scratch_.write(name, text); }
 
-    std::string dir_;
+    testsupport::ScratchDir scratch_;
 };
 
 TEST_F(RunnerTest, HelpListsEveryFlagAndExitsZero) {
@@ -139,7 +120,7 @@ TEST_F(RunnerTest, DumpListPicksTheFramesAsked) {
 }
 
 TEST_F(RunnerTest, SetValuesLandInTheStoreAndStayThere) {
-    const std::string store = dir_ + "/progress.db";
+    const std::string store = scratch_.file("progress.db");
     Result first = run("--headless --store '" + store + "' --set Diamand=77 --set Coin=1234 --frames 2 --dump end");
     ASSERT_EQ(first.status, 0) << first.err;
     std::vector<nlohmann::json> states = lines(first.out);
@@ -177,7 +158,7 @@ TEST_F(RunnerTest, HeadlessStoreIsInMemoryByDefault) {
 
 TEST_F(RunnerTest, BadInputScriptNamesTheLine) {
     write("input.txt", "# a comment\n10 tap 100 200\n12 swipe 1 2\n");
-    Result r = run("--headless --frames 20 --input '" + dir_ + "/input.txt'");
+    Result r = run("--headless --frames 20 --input '" + scratch_.file("input.txt") + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("input.txt:3:"), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
@@ -185,7 +166,7 @@ TEST_F(RunnerTest, BadInputScriptNamesTheLine) {
 
 TEST_F(RunnerTest, GoodInputScriptRuns) {
     write("input.txt", "# aim and shoot\n5 down 400 100   # press\n6 move 420 140\n8 up 420 140\n10 tap 680 60\n12 back\n");
-    Result r = run("--headless --frames 20 --input '" + dir_ + "/input.txt' --dump end");
+    Result r = run("--headless --frames 20 --input '" + scratch_.file("input.txt") + "' --dump end");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lines(r.out).size(), 1u);
 }
@@ -217,14 +198,14 @@ TEST_F(RunnerTest, HeadlessStageRunLoadsNoSdlLibrary) {
 
 // PNG: the IHDR chunk follows the 8-byte signature; width and height are big-endian.
 TEST_F(RunnerTest, ScreenshotWritesAPngOfTheDesignSize) {
-    const std::string png = dir_ + "/frame.png";
+    const std::string png = scratch_.file("frame.png");
     // The GL driver behind the offscreen video keeps allocations it never frees; in a sanitizer
     // build they would turn the exit status into 1, so leak checking is off for this one run.
     Result r = run("--headless --frames 12 --screenshot 10:'" + png + "'", "ASAN_OPTIONS=detect_leaks=0");
     if (r.status == 1 && r.err.find("offscreen renderer") != std::string::npos)
         GTEST_SKIP() << "offscreen video unavailable: " << r.err;
     ASSERT_EQ(r.status, 0) << r.err;
-    std::string bytes = readFile(png);
+    std::string bytes = ReadFile(png);
     ASSERT_GE(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     auto be32 = [&](size_t at) {

@@ -13,24 +13,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 class MapRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/mc_map_runner_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    static std::string readFile(const std::string& p) {
-        std::ifstream f(p);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string path(const std::string& name) const { return scratch_.file(name); }
+    static std::string readFile(const std::string& p) { return testsupport::ReadFile(p); }
 
     // Taps play on the main menu at frame 300 (the map is in after the 1 s fade), then runs the
     // given input lines; returns the state lines.
@@ -40,14 +31,10 @@ protected:
                                 path("input") + "' " + args + " >'" + path("out") + "' 2>'" + path("err") + "'";
         const int raw = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(path("err"));
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(readFile(path("out")));
-        std::string line;
-        while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return testsupport::JsonLines(readFile(path("out")));
     }
 
-    std::string dir_;
+    testsupport::ScratchDir scratch_;
 };
 
 TEST_F(MapRunnerTest, AStageButtonOpensTheItemChoiceForThatStage) {

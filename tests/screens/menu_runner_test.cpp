@@ -12,25 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 class MenuRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/mc_menu_runner_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-    void writeFile(const std::string& name, const std::string& text) const { std::ofstream(dir_ + "/" + name) << text; }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    static std::string readFile(const std::string& p) {
-        std::ifstream f(p);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    void writeFile(const std::string& name, const std::string& text) const { scratch_.write(name, text); }
+    std::string path(const std::string& name) const { return scratch_.file(name); }
+    static std::string readFile(const std::string& p) { return testsupport::ReadFile(p); }
 
     // The state lines of a headless run; the exit status must be 0.
     std::vector<nlohmann::json> run(const std::string& args) const {
@@ -38,14 +29,10 @@ protected:
                                 " >'" + path("out") + "' 2>'" + path("err") + "'";
         const int raw = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(path("err"));
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(readFile(path("out")));
-        std::string line;
-        while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return testsupport::JsonLines(readFile(path("out")));
     }
 
-    std::string dir_;
+    testsupport::ScratchDir scratch_;
 };
 
 TEST_F(MenuRunnerTest, TheLoadingScreenShowsForTwoSecondsThenTheMainMenu) {

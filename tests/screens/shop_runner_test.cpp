@@ -15,31 +15,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ScratchDir.h"
+
 namespace {
 
 class ShopRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/mc_shop_runner_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
-    static std::string readFile(const std::string& p) {
-        std::ifstream f(p);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    static std::vector<nlohmann::json> jsonLines(const std::string& text) {
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
+    std::string path(const std::string& name) const { return scratch_.file(name); }
+    static std::string readFile(const std::string& p) { return testsupport::ReadFile(p); }
+    static std::vector<nlohmann::json> jsonLines(const std::string& text) { return testsupport::JsonLines(text); }
 
     // Taps play on the main menu at frame 300 (the map is in by frame 370), then runs the given
     // input lines with the plug-in log on; returns the state lines.
@@ -61,7 +46,7 @@ protected:
         return out;
     }
 
-    std::string dir_;
+    testsupport::ScratchDir scratch_;
 };
 
 // On the board (its origin at (145, 30) once it has landed): pack 2's button at (255, 99),
