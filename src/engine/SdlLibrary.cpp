@@ -55,13 +55,13 @@ bool isOpen(Library library) {
 }
 
 void* function(Library library, const char* name) {
-    if (!open(library)) std::abort();
     State& s = state();
     void* handle = nullptr;
     {
         std::lock_guard<std::mutex> guard(s.lock);
-        handle = s.handles[int(library)];
+        if (openLocked(s, 0)) handle = openLocked(s, int(library));
     }
+    if (!handle) std::abort();  // the loader's reason is on stderr already
     void* fn = dlsym(handle, name);
     if (!fn) {
         std::fprintf(stderr, "%s has no function %s\n", kFiles[int(library)], name);
