@@ -1,5 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <cstdio>
+
 #include "engine/Plist.h"
 #include "engine/TextureCache.h"
 
@@ -63,7 +65,27 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     frame->retain();
     removeSpriteFrameByName(name);
     frames_[name] = frame;
-    ++generation_;
+    runs_.clear();
+}
+
+const std::vector<SpriteFrame*>& SpriteFrameCache::frameRun(const char* format, bool hasLead, int lead, int first,
+                                                            int last) {
+    runKey_.assign(format);
+    const int numbers[4] = {hasLead ? 1 : 0, lead, first, last};
+    runKey_.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    auto found = runs_.find(runKey_);
+    if (found != runs_.end()) return found->second;
+    std::vector<SpriteFrame*>& frames = runs_[runKey_];
+    char name[96];
+    for (int i = first; i <= last; ++i) {
+        if (hasLead) {
+            std::snprintf(name, sizeof name, format, lead, i);
+        } else {
+            std::snprintf(name, sizeof name, format, i);
+        }
+        if (SpriteFrame* f = findSpriteFrame(name)) frames.push_back(f);
+    }
+    return frames;
 }
 
 SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name) const {
@@ -90,7 +112,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (it == frames_.end()) return;
     SpriteFrame* f = it->second;
     frames_.erase(it);
-    ++generation_;
+    runs_.clear();
     f->release();
 }
 
@@ -98,7 +120,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     auto all = std::move(frames_);
     frames_.clear();
     files_.clear();
-    ++generation_;
+    runs_.clear();
     for (auto& kv : all) kv.second->release();
 }
 

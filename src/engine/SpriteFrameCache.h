@@ -1,6 +1,5 @@
 #pragma once
 // Named sprite frames read from atlas property lists.
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -25,14 +24,15 @@ public:
     // Same lookup without the log (for "try a frame, else a file" callers).
     SpriteFrame* findSpriteFrame(const std::string& name) const;
     bool isFileLoaded(const std::string& plist) const { return files_.count(plist) != 0; }
+    // The frames named by a printf format for each number first..last (the format takes `lead`
+    // before that number when hasLead), skipping names the cache lacks. Kept until a frame is
+    // added, replaced or removed: animations ask for the same run again and again.
+    const std::vector<SpriteFrame*>& frameRun(const char* format, bool hasLead, int lead, int first, int last);
 
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
     size_t count() const { return frames_.size(); }
-    // Changes whenever a frame is added, replaced or removed: a caller that keeps frames found
-    // by name may use them while it is unchanged, as the cache still holds every one of them.
-    uint64_t generation() const { return generation_; }
 
 private:
     SpriteFrameCache() = default;
@@ -40,7 +40,9 @@ private:
 
     std::unordered_map<std::string, SpriteFrame*> frames_;       // retained
     std::map<std::string, std::vector<std::string>> files_;      // plist -> its frame names
-    uint64_t generation_ = 0;
+    // format and numbers -> frames; valid while frames_ is unchanged, as frames_ holds each one
+    std::unordered_map<std::string, std::vector<SpriteFrame*>> runs_;
+    std::string runKey_;  // reused, so that a lookup allocates nothing
 };
 
 }  // namespace mc
