@@ -60,18 +60,8 @@ protected:
 
 private:
     void reloadStages(const std::string& first) {
-        const std::string assets = mc::FileUtils::defaultAssetsDir();
-        std::vector<std::string> paths;
-        if (!first.empty()) paths.push_back(first);
-        paths.push_back(assets);
-        paths.push_back(assets + "/data");
-        mc::FileUtils::instance().setSearchPaths(paths);
+        useFolderFirst(first);
         CConfigFileMgr& data = CConfigFileMgr::instance();
-        data.ClearAll();
-        ASSERT_EQ(data.LoadScenesConfig(), 1);
-        ASSERT_EQ(data.LoadBallConfig(), 1);
-        ASSERT_EQ(data.LoadGunConfig(), 1);
-        ASSERT_EQ(data.LoadItemConfig(), 1);
         ASSERT_EQ(data.LoadNormalItemsConfig(), 1);
         data.LoadSpecialStageShowConfig();
     }

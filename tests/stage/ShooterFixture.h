@@ -11,17 +11,9 @@ class ShooterTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        w = enter(1);
+        // Emptied paths would win the stage: enterStill also stops the victory check.
+        w = enterStill(1);
         ASSERT_NE(w, nullptr);
-        playUntilStarted(w);
-        clearChains(w);
-        w->baseSpeed = 0.f;
-        w->UpdateAllPathSpeeds();
-        w->unschedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector));
-        w->unschedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector));
-        w->unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
-        // Emptied paths would win the stage.
-        w->unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
         // Let the gun's last shot status run out.
         step(15);
     }

@@ -51,10 +51,15 @@ protected:
 
     // Searches tests/fixtures/<folder> before the game's assets and loads the tables every stage
     // needs from there (other tables are left to the test).
-    void useFixtures(const char* folder) {
+    void useFixtures(const char* folder) { useFolderFirst(std::string(MC_FIXTURES_DIR) + "/" + folder); }
+    // The same with any folder first, or the game's assets alone when first is empty.
+    void useFolderFirst(const std::string& first) {
         const std::string assets = mc::FileUtils::defaultAssetsDir();
-        mc::FileUtils::instance().setSearchPaths(
-            {std::string(MC_FIXTURES_DIR) + "/" + folder, assets, assets + "/data"});
+        std::vector<std::string> paths;
+        if (!first.empty()) paths.push_back(first);
+        paths.push_back(assets);
+        paths.push_back(assets + "/data");
+        mc::FileUtils::instance().setSearchPaths(paths);
         CConfigFileMgr& data = CConfigFileMgr::instance();
         data.ClearAll();
         ASSERT_EQ(data.LoadScenesConfig(), 1);
