@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include "app/CAudioMgr.h"
 #include "app/LoadingLayer.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -1,6 +1,6 @@
 #include "app/LoadingLayer.h"
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"

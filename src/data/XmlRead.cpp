@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/CGamePublic.h"
+#include "common/CGamePublic.h"
 #include "engine/FileUtils.h"
 
 namespace xmlread {

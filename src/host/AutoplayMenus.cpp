@@ -27,7 +27,7 @@
 #include "stage/overlays/GameFailureLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
 #include "stage/overlays/PauseLayer.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/Clock.h"
 #include "progress/CUserDataMgr.h"
@@ -24,6 +25,12 @@ CUserDataMgr& Store() { return CUserDataMgr::instance(); }
 
 CGameStatusMgr& CGameStatusMgr::instance() {
     static CGameStatusMgr mgr;
+    static const bool switchesHandedOver = [] {
+        CAudioMgr::instance().SetSwitches([] { return mgr.GetMusicStatus() == 1; },
+                                          [] { return mgr.GetSoundStatus() == 1; });
+        return true;
+    }();
+    (void)switchesHandedOver;
     return mgr;
 }
 

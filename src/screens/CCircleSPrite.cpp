@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/CGamePublic.h"
+#include "common/CGamePublic.h"
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
 #include "engine/SpriteFrameCache.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -16,9 +16,9 @@
 #include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
-#include "stage/overlays/WordsLayer.h"
 #include "stage/overlays/PauseLayer.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

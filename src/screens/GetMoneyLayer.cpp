@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
@@ -10,7 +10,7 @@
 #include "screens/ChooseItemLayer.h"
 #include "screens/GunsPropLayer.h"
 #include "screens/SelectStageScene.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -10,8 +10,8 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "progress/CGameStatusMgr.h"
-#include "stage/StageArt.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

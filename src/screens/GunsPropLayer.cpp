@@ -3,9 +3,9 @@
 #include <climits>
 #include <vector>
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -14,10 +14,10 @@
 #include "progress/CGameStatusMgr.h"
 #include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
-#include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/guide/GuideLayer.h"
-#include "stage/overlays/WordsLayer.h"
+#include "stage/HelloWorld.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

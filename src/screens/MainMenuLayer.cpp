@@ -1,7 +1,7 @@
 #include "screens/MainMenuLayer.h"
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"

@@ -1,6 +1,6 @@
 #include "screens/RecoverLayer.h"
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Clock.h"
@@ -11,8 +11,8 @@
 #include "progress/CGameStatusMgr.h"
 #include "progress/CUserDataMgr.h"
 #include "screens/SelectStageScene.h"
-#include "stage/StageArt.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // decide what a tap on the front island or on a stage button opens.
 #include "screens/SelectStageScene.h"
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"
@@ -19,7 +19,7 @@
 #include "screens/GetMoneyLayer.h"
 #include "screens/GunsPropLayer.h"
 #include "screens/MainMenuScene.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"

@@ -2,8 +2,8 @@
 // and a button that opens the big stage at once.
 #include <algorithm>
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/Armature.h"
@@ -17,7 +17,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "screens/SelectStageScene.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

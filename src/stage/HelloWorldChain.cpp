@@ -2,13 +2,13 @@
 // the hole, the danger warning and the group bookkeeping.
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -13,9 +13,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/overlays/GameFailureLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // on the paths and the gun's two balls.
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -10,7 +10,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

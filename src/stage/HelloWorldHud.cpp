@@ -1,16 +1,16 @@
 // The stage's heads-up display, touch gating, the pause button and the Back key.
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GunsPropLayer.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/overlays/PauseLayer.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

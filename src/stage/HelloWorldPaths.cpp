@@ -5,7 +5,7 @@
 
 #include "engine/ActionInterval.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -12,7 +12,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/CGamePublic.h"
+#include "common/CGamePublic.h"
 #include "data/XmlRead.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "screens/RecoverLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/overlays/PauseLayer.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screens/CCircleSPriteRoll.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SelectStageScene.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screens/MenuFixture.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "progress/CUserDataMgr.h"
 #include "screens/GunsPropLayer.h"
 #include "stage/ShooterFixture.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 namespace stagetest {
 namespace {

@@ -14,14 +14,14 @@
 #include "progress/CUserDataMgr.h"
 #include "screens/ChooseItemLayer.h"
 #include "screens/GoodPlayLayer.h"
+#include "screens/GunsPropLayer.h"
 #include "screens/RecoverLayer.h"
 #include "screens/SelectStageScene.h"
-#include "stage/StageFixture.h"
 #include "stage/overlays/GameFailureLayer.h"
-#include "screens/GunsPropLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
 #include "stage/overlays/PauseLayer.h"
-#include "stage/overlays/WordsLayer.h"
+#include "stage/StageFixture.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

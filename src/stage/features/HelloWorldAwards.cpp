@@ -3,7 +3,7 @@
 // items that fly out of it.
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -13,7 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -14,9 +14,9 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/guide/GuideLayer.h"
+#include "stage/HelloWorld.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

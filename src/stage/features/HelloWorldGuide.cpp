@@ -10,16 +10,16 @@
 // Every lesson but stage 5's is marked as seen when it is shown, not when it ends.
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
+#include "stage/guide/GuideLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
-#include "stage/guide/GuideLayer.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // and a press that uses one item from the player's stock (or opens the mall when there is none).
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GunsPropLayer.h"
-#include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/features/ItemSkill.h"
-#include "stage/overlays/WordsLayer.h"
+#include "stage/HelloWorld.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

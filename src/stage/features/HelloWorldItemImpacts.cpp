@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
-#include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/features/ItemSkill.h"
+#include "stage/HelloWorld.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // items (slow, stop, back) with their pictures and their end.
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
+#include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
-#include "stage/features/ItemSkill.h"
+#include "ui/StageArt.h"
 
 namespace itemskill {
 

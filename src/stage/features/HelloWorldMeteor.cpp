@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/TextureCache.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // power balls are supplied shot by shot by FireShot while gunItemBallsLeft lasts.
 #include <cstdio>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
+#include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
-#include "stage/StageArt.h"
-#include "stage/features/ItemSkill.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // again on free places while fewer than the stage's number stand.
 #include <cstdlib>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "stage/StageArt.h"
 #include "stage/guide/LightSprite.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "stage/StageArt.h"
 #include "stage/guide/GuideLayer.h"
 #include "stage/guide/LightSprite.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/Menu.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GunsPropLayer.h"
-#include "stage/StageArt.h"
 #include "stage/overlays/OverlayParts.h"
+#include "ui/StageArt.h"
 
 namespace {
 

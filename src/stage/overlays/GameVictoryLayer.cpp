@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/CAudioMgr.h"
 #include "bridge/CJniCALLMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureData.h"
@@ -12,9 +12,9 @@
 #include "engine/ParticleSystem.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/SelectStageScene.h"
-#include "stage/StageArt.h"
 #include "stage/overlays/OverlayParts.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

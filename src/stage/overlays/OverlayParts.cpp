@@ -4,7 +4,7 @@
 #include "screens/ChooseItemLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace overlay {
 

@@ -1,14 +1,14 @@
 #include "stage/overlays/PauseLayer.h"
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GoodPlayLayer.h"
 #include "screens/RecoverLayer.h"
 #include "stage/HelloWorld.h"
-#include "stage/StageArt.h"
 #include "stage/overlays/OverlayParts.h"
+#include "ui/StageArt.h"
 
 namespace {
 

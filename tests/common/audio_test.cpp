@@ -1,7 +1,7 @@
 // The player's switches in front of the sound player.
 #include <gtest/gtest.h>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/Sound.h"
 #include "progress/CGameStatusMgr.h"
 

@@ -1,4 +1,4 @@
-#include "app/CGamePublic.h"
+#include "common/CGamePublic.h"
 
 #include <cstdio>
 #include <cstring>

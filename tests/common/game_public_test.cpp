@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "app/CGamePublic.h"
+#include "common/CGamePublic.h"
 
 namespace {
 

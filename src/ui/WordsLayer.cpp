@@ -1,13 +1,13 @@
-#include "stage/overlays/WordsLayer.h"
+#include "ui/WordsLayer.h"
 
 #include <string>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 

@@ -18,6 +18,13 @@ public:
     void ResumeBgMusic();
     void End();
 
+    // The switches belong to the player's status, which hands them over when it comes into
+    // being; until then both are on, as a new status has them.
+    using SwitchOff = bool (*)();
+    void SetSwitches(SwitchOff musicOff, SwitchOff soundOff);
+
 private:
     CAudioMgr() = default;
+    SwitchOff musicOff_ = nullptr;
+    SwitchOff soundOff_ = nullptr;
 };

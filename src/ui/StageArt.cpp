@@ -1,4 +1,4 @@
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 #include <cstdio>
 #include <string>

@@ -1,20 +1,24 @@
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 
 #include "engine/Sound.h"
-#include "progress/CGameStatusMgr.h"
 
 CAudioMgr& CAudioMgr::instance() {
     static CAudioMgr mgr;
     return mgr;
 }
 
+void CAudioMgr::SetSwitches(SwitchOff musicOff, SwitchOff soundOff) {
+    musicOff_ = musicOff;
+    soundOff_ = soundOff;
+}
+
 void CAudioMgr::PlayBgMusic(const std::string& file, bool loop) {
-    if (CGameStatusMgr::instance().GetMusicStatus() == 1) return;
+    if (musicOff_ && musicOff_()) return;
     mc::SoundService::instance().playBackgroundMusic(file, loop);
 }
 
 void CAudioMgr::PlayEffect(const std::string& file) {
-    if (CGameStatusMgr::instance().GetSoundStatus() == 1) return;
+    if (soundOff_ && soundOff_()) return;
     mc::SoundService::instance().playEffect(file);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "stage/StageArt.h"
+#include "ui/StageArt.h"
 
 namespace {
 
