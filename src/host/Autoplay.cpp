@@ -3,13 +3,16 @@
 // colour (leading moving balls and avoiding balls in the way), swaps when the other ball has
 // the better target, makes pairs, collects award items or throws a ball away when nothing
 // matches, presses an item button when a chain nears its hole, accepts the revive and presses
-// OK on the end notice.
+// OK on the end notice. Its skill (host/Autoplay.h) slows its eyes and hands to a person's.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/Menu.h"
+#include "host/Autoplay.h"
 #include "host/AutoplayMenus.h"
 #include "host/HostHooks.h"
 #include "progress/CGameStatusMgr.h"
@@ -27,13 +30,34 @@ struct Target {
     mc::Vec2 aim;
 };
 
+// What the player has decided and will do once its reaction time has passed.
+struct Plan {
+    enum Kind { None, Swap, Shoot } kind = None;
+    long at = 0;      // frame of the tap
+    mc::Vec2 tap;     // where (Shoot)
+};
+
 struct PlayerState {
     bool swapped = false;  // one swap between two shots
     long idle = 0;         // frames without a shot
     long waitOk = 0;
+    long frame = 0;        // frames seen
+    long lastTap = -1000;  // frame of the last shot or swap
+    Plan plan;
 };
 
 PlayerState g_player;
+AutoplayProfile g_profile = ProfileFor(AutoplaySkill::Expert);
+bool g_declineRevive = false;
+std::mt19937 g_aimRandom(1);
+
+// A standard normal draw from the player's own generator (Box-Muller on 32-bit draws, so the
+// same seed gives the same misses with any standard library).
+float Gaussian() {
+    const double u1 = (double(g_aimRandom()) + 1.0) / 4294967297.0;
+    const double u2 = double(g_aimRandom()) / 4294967296.0;
+    return float(std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2));
+}
 
 void Tap(const mc::Vec2& p) {
     mc::Director& d = mc::Director::instance();
@@ -61,14 +85,16 @@ bool Moving(const OnePathDesInfo& path, int k) {
     return true;
 }
 
-// Where ball k will be when a shot from `from` reaches it.
+// Where ball k will be when a shot from `from` reaches it, fired after the player's reaction
+// time; a player short of the expert allows for only part of that travel.
 mc::Vec2 Lead(const OnePathDesInfo& path, int k, const mc::Vec2& from) {
     const BallDes& b = path.balls[size_t(k)];
     mc::Vec2 at = path.points[size_t(b.pos)];
     if (!Moving(path, k) || path.fastEntry) return at;
     for (int i = 0; i < 3; ++i) {
-        const float frames = HelloWorld::CaculateDistanceBetween(from, at) / kShotSpeed + 2.f;
-        int pos = b.pos + int(path.speed * frames);
+        const float frames = HelloWorld::CaculateDistanceBetween(from, at) / kShotSpeed + 2.f +
+                             float(g_profile.reactionFrames);
+        int pos = b.pos + int(path.speed * frames * g_profile.leadFraction);
         if (pos >= path.holeStep()) pos = path.holeStep() - 1;
         at = path.points[size_t(pos)];
     }
@@ -231,7 +257,7 @@ bool UseItemButton(const HelloWorld& w) {
         --quiet;
         return false;
     }
-    if (!w.itemMenu || !w.itemMenu->isVisible()) return false;
+    if (!g_profile.usesItems || !w.itemMenu || !w.itemMenu->isVisible()) return false;
     bool danger = false;
     for (const OnePathDesInfo& p : w.paths) {
         danger = danger || (!p.balls.empty() && p.balls[0].pos >= int(p.points.size()) - 1600);
@@ -267,9 +293,12 @@ bool FollowLesson(HelloWorld& w) {
 
 bool HandleMenus(HelloWorld& w) {
     if (w.reviveOffered) {
+        // The revive button, or the close button when a loss must count as one.
         mc::Node* panel = w.getChildByTag(13579);
         if (panel && panel->getScale() >= 1.f) {
-            Tap(panel->convertToWorldSpace(mc::Vec2(panel->getContentSize().width / 2, 119.f)));
+            const mc::Vec2 button = g_declineRevive ? mc::Vec2(427.f, 287.f)
+                                                    : mc::Vec2(panel->getContentSize().width / 2, 119.f);
+            Tap(panel->convertToWorldSpace(button));
         }
         return true;
     }
@@ -299,7 +328,39 @@ bool Busy(const HelloWorld& w) {
     return false;
 }
 
+// The shot at `aim`, turned round the gun by the player's aiming error.
+mc::Vec2 Miss(const mc::Vec2& gun, const mc::Vec2& aim) {
+    if (g_profile.aimErrorDeg <= 0.f) return aim;
+    const float a = Gaussian() * g_profile.aimErrorDeg * 3.14159265f / 180.f;
+    const mc::Vec2 d = aim - gun;
+    return gun + mc::Vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+}
+
+// Looks at the stage and decides the next tap: a swap, an item button (pressed at once: it is
+// a reflex at a warning), a shot at the best run, an award item, or a ball thrown away.
+Plan Decide(HelloWorld& w) {
+    Plan plan;
+    plan.at = g_player.frame + g_profile.reactionFrames;
+    const Target current = Best(w, w.gun->GetCurrentColor());
+    const Target next = Best(w, w.gun->GetNextColor());
+    if (g_profile.swaps && !g_player.swapped && next.score > current.score + 5.f) {
+        plan.kind = Plan::Swap;
+        return plan;
+    }
+    if (UseItemButton(w)) return plan;
+    mc::Vec2 aim;
+    if (current.score >= 0.f) {
+        aim = current.aim;
+    } else if (!AwardItemAim(w, aim) && !ThrowAway(w, aim)) {
+        return plan;
+    }
+    plan.kind = Plan::Shoot;
+    plan.tap = TapPoint(w, Miss(w.gun->getPosition(), aim));
+    return plan;
+}
+
 void Step() {
+    ++g_player.frame;
     if (PlayMenusStep()) return;
     HelloWorld* w = HelloWorld::running();
     if (!w || !w->gun) return;
@@ -307,29 +368,78 @@ void Step() {
     if (FollowLesson(*w)) return;
     // During the opening fast entry the balls race in; clearing a path then would leave it
     // waiting for a wave that only comes once that entry has ended.
-    if (w->stageEnding || w->touchForbidden || w->guideRunning || w->firstFastMove) return;
+    if (w->stageEnding || w->touchForbidden || w->guideRunning || w->firstFastMove) {
+        g_player.plan = Plan();
+        return;
+    }
     if (!w->isScheduled(schedule_selector(HelloWorld::CheckCollisionScheduleSelector))) return;
-    if (w->gun->AcquireShotStatus() != 0) return;
+    if (w->gun->AcquireShotStatus() != 0) {
+        g_player.plan = Plan();
+        return;
+    }
     ++g_player.idle;
-    if (Busy(*w) && g_player.idle < 90) return;
-    const Target current = Best(*w, w->gun->GetCurrentColor());
-    const Target next = Best(*w, w->gun->GetNextColor());
-    if (!g_player.swapped && next.score > current.score + 5.f) {
+    if (g_player.plan.kind == Plan::None) {
+        if (Busy(*w) && g_player.idle < 90) return;
+        if (g_player.frame - g_player.lastTap < g_profile.minShotFrames) return;
+        g_player.plan = Decide(*w);
+        if (g_player.plan.kind == Plan::None) return;
+    }
+    if (g_player.frame < g_player.plan.at) return;
+    const Plan plan = g_player.plan;
+    g_player.plan = Plan();
+    g_player.lastTap = g_player.frame;
+    if (plan.kind == Plan::Swap) {
         Tap(w->gun->getPosition());
         g_player.swapped = true;
         return;
     }
-    if (UseItemButton(*w)) return;
-    mc::Vec2 aim;
-    if (current.score >= 0.f) {
-        aim = current.aim;
-    } else if (!AwardItemAim(*w, aim) && !ThrowAway(*w, aim)) {
-        return;
-    }
-    Tap(TapPoint(*w, aim));
+    Tap(plan.tap);
     g_player.swapped = false;
     g_player.idle = 0;
 }
+
+}  // namespace
+
+// How the numbers were chosen (60 frames a second, design points):
+// - reaction: a person who knows the game needs about a third of a second from the gun being
+//   ready to a deliberate tap (choice reaction plus pointing, 300-400 ms); a newcomer who still
+//   reads the colours about 0.6 s.
+// - aiming error: the chain is mostly 150-300 points from the gun; 1.5 degrees is 4-8 points
+//   there, a quarter of a ball (touch and mouse taps at a moving target land within a few
+//   points); 3.5 degrees, up to half a ball, often hits a neighbour instead.
+// - firing rate: aimed taps come at about two a second when a player keeps up (0.5 s), one and
+//   a quarter for a newcomer; the expert fires whenever the gun and its shot allow.
+// - a person leads a moving chain by most of its travel (casual 0.8), a newcomer hardly (0.4);
+//   the newcomer neither swaps nor presses item buttons.
+AutoplayProfile ProfileFor(AutoplaySkill skill) {
+    AutoplayProfile p;
+    switch (skill) {
+        case AutoplaySkill::Expert: break;
+        case AutoplaySkill::Casual:
+            p.reactionFrames = 20;
+            p.aimErrorDeg = 1.5f;
+            p.minShotFrames = 30;
+            p.leadFraction = 0.8f;
+            break;
+        case AutoplaySkill::Novice:
+            p.reactionFrames = 36;
+            p.aimErrorDeg = 3.5f;
+            p.minShotFrames = 48;
+            p.leadFraction = 0.4f;
+            p.swaps = false;
+            p.usesItems = false;
+            break;
+    }
+    return p;
+}
+
+void ConfigureAutoplay(AutoplaySkill skill, bool declineRevive, long seed) {
+    g_profile = ProfileFor(skill);
+    g_declineRevive = declineRevive;
+    g_aimRandom.seed(uint32_t(seed) * 2654435761u + 12345u);
+}
+
+namespace {
 
 HostHookRegistrar registrar([](HostHooks& hooks) { hooks.autoplayStep = Step; });
 

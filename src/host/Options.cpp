@@ -79,6 +79,14 @@ bool parseUntil(const std::string& s, UntilResult& out) {
     return true;
 }
 
+bool parseSkill(const std::string& s, AutoplaySkill& out) {
+    if (s == "novice") out = AutoplaySkill::Novice;
+    else if (s == "casual") out = AutoplaySkill::Casual;
+    else if (s == "expert") out = AutoplaySkill::Expert;
+    else return false;
+    return true;
+}
+
 // A flag that takes a value: checks its value and stores it.
 bool parseValued(const std::string& flag, const std::string& v, Options& o) {
     if (flag == "--data") { o.dataDirs.push_back(v); return !v.empty(); }
@@ -94,12 +102,14 @@ bool parseValued(const std::string& flag, const std::string& v, Options& o) {
     if (flag == "--dump") return parseDump(v, o.dump);
     if (flag == "--plugin-log") { o.pluginLog = v; return !v.empty(); }
     if (flag == "--signed-in") return parseInt(v, o.signedIn) && (o.signedIn == 0 || o.signedIn == 1);
+    if (flag == "--autoplay-skill") { o.autoplay = true; return parseSkill(v, o.autoplaySkill); }
     if (flag == "--screenshot") { o.screenshots.emplace_back(); return parseShot(v, o.screenshots.back()); }
     return false;
 }
 
 const char* kValued[] = {"--data", "--store", "--set", "--seed", "--time", "--fps", "--frames", "--stage",
-                         "--input", "--until", "--dump", "--plugin-log", "--signed-in", "--screenshot"};
+                         "--input", "--until", "--dump", "--plugin-log", "--signed-in", "--screenshot",
+                         "--autoplay-skill"};
 
 bool isValued(const std::string& flag) {
     for (const char* f : kValued) {
@@ -134,6 +144,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         else if (arg == "--headless") out.headless = true;
         else if (arg == "--only-data") out.onlyData = true;
         else if (arg == "--autoplay") out.autoplay = true;
+        else if (arg == "--no-revive") out.noRevive = true;
         else if (arg == "--data-report") out.dataReport = true;
         else if (arg == "--demo") out.demo = true;
         else if (isValued(arg)) {
@@ -168,6 +179,8 @@ std::string UsageText() {
            "  --input FILE        scripted input: \"<frame> tap|down|move|up <x> <y>\" or \"<frame> back\"; '#' comments;\n"
            "                      tap = down at that frame, up at the next\n"
            "  --autoplay          the built-in player plays the stage (and the menus between stages)\n"
+           "  --autoplay-skill S  the built-in player's skill: novice, casual or expert (default; implies --autoplay)\n"
+           "  --no-revive         the built-in player declines the revive, so a loss counts as one\n"
            "  --until won|lost|ended  stop when the stage's result is decided (at most 108000 frames)\n"
            "  --dump LIST         print the state as one JSON line at the frames listed (\"1,60,120\", \"every:30\", \"end\")\n"
            "  --plugin-log FILE   write every plug-in message as a JSON line\n"

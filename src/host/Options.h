@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/Autoplay.h"
+
 // Which frames print a state line: listed frames, every k-th frame, and/or the last one.
 struct DumpSpec {
     std::vector<long> frames;
@@ -37,6 +39,8 @@ struct Options {
     int stage = 0;     // 0: not given
     std::string inputFile;
     bool autoplay = false;
+    AutoplaySkill autoplaySkill = AutoplaySkill::Expert;
+    bool noRevive = false;  // the built-in player declines every revive
     UntilResult until = UntilResult::None;
     DumpSpec dump;
     std::string pluginLog;

@@ -9,6 +9,7 @@
 #include "engine/Sound.h"
 #include "engine/UserDefault.h"
 #include "host/DemoScene.h"
+#include "host/Autoplay.h"
 #include "host/Host.h"
 #include "host/HostHooks.h"
 #include "host/InputScript.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetUpStore(options);
+    ConfigureAutoplay(options.autoplaySkill, options.noRevive, options.seedGiven ? options.seed : 1);
     int signedIn = options.signedIn >= 0 ? options.signedIn : DesktopPlugin::instance().SignedIn();
     DesktopPluginConfigure(options.pluginLog, signedIn);
     mc::SoundService::instance().start(!options.headless);

@@ -48,6 +48,21 @@ TEST(OptionsTest, EveryFlagLandsInItsField) {
     EXPECT_EQ(o.screenshots[1].file, "b.png");
 }
 
+TEST(OptionsTest, AutoplaySkillImpliesAutoplayAndDefaultsToExpert) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--autoplay"}, o, error)) << error;
+    EXPECT_EQ(o.autoplaySkill, AutoplaySkill::Expert);
+    EXPECT_FALSE(o.noRevive);
+    ASSERT_TRUE(parse({"--headless", "--autoplay-skill=casual", "--no-revive"}, o, error)) << error;
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.autoplaySkill, AutoplaySkill::Casual);
+    EXPECT_TRUE(o.noRevive);
+    ASSERT_TRUE(parse({"--headless", "--autoplay-skill", "novice"}, o, error)) << error;
+    EXPECT_EQ(o.autoplaySkill, AutoplaySkill::Novice);
+    EXPECT_FALSE(parse({"--headless", "--autoplay-skill", "Expert"}, o, error));
+}
+
 TEST(OptionsTest, DumpListChoosesFrames) {
     struct Case {
         const char* list;

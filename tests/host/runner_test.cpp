@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,7 +55,8 @@ TEST_F(RunnerTest, HelpListsEveryFlagAndExitsZero) {
     const char* flags[] = {"--headless", "--data DIR", "--only-data", "--store PATH", "--set KEY=VALUE", "--seed N",
                            "--time T", "--fps F", "--frames N", "--stage N", "--input FILE", "--autoplay",
                            "--until won|lost|ended", "--dump LIST", "--plugin-log FILE", "--signed-in 0|1",
-                           "--data-report", "--screenshot F:FILE", "--help"};
+                           "--data-report", "--screenshot F:FILE", "--autoplay-skill S", "--no-revive",
+                           "--help"};
     for (const char* flag : flags) EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
 }
 
@@ -73,6 +76,8 @@ TEST_F(RunnerTest, BadArgumentsExitTwoWithUsageOnStderr) {
         "--headless --signed-in 3",
         "--headless --fps 0",
         "--headless --stage 109",
+        "--headless --autoplay-skill lazy",
+        "--headless --autoplay-skill",
         "--headless --only-data",
         "--frames 10",  // a window run has no frame count
         "--headless --input /nonexistent/script.txt",
@@ -214,6 +219,49 @@ TEST_F(RunnerTest, ScreenshotWritesAPngOfTheDesignSize) {
     };
     EXPECT_EQ(be32(16), 800u);
     EXPECT_EQ(be32(20), 480u);
+}
+
+// The built-in player's skills on the judge fixture. Stage 1 cannot be won (a mask hides its whole
+// road from shots): the player takes every revive unless told to decline, and then the run ends
+// lost. Stage 2 is slow and long: each skill keeps its firing-rate limit (the expert fires as
+// soon as the gun allows) and still clears it.
+TEST_F(RunnerTest, AutoplaySkillsKeepTheirPaceAndNoReviveCountsALoss) {
+    const std::string judge = "--headless --data '" + std::string(MC_FIXTURES_DIR) + "/judge' --seed 1 ";
+    Result kept = run(judge + "--stage 1 --autoplay --until ended --frames 4000 --dump end");
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(lines(kept.out).at(0)["stage"]["result"], "none") << "the revive was taken, so play went on";
+    Result declined = run(judge + "--stage 1 --autoplay --no-revive --until ended --frames 4000 --dump end");
+    ASSERT_EQ(declined.status, 0) << declined.err;
+    const nlohmann::json lost = lines(declined.out).at(0);
+    EXPECT_EQ(lost["stage"]["result"], "lost");
+    EXPECT_LT(lost["frame"].get<long>(), 4000);
+
+    struct Case {
+        const char* skill;
+        long minGap;  // fewest frames between two shots leaving the gun
+    };
+    const Case cases[] = {{"novice", 48}, {"casual", 30}, {"expert", 0}};
+    long expertGap = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        Result r = run(judge + "--stage 2 --autoplay-skill " + c.skill + " --until ended --dump every:1");
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<nlohmann::json> states = lines(r.out);
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.back()["stage"]["result"], "won");
+        std::map<long, long> firstSeen;  // shot id -> frame
+        for (const nlohmann::json& s : states)
+            for (const nlohmann::json& shot : s["stage"]["shots"]) firstSeen.emplace(shot[0].get<long>(), s["frame"].get<long>());
+        std::vector<long> frames;
+        for (const auto& [id, frame] : firstSeen) frames.push_back(frame);
+        std::sort(frames.begin(), frames.end());
+        ASSERT_GT(frames.size(), 10u);
+        long gap = 1L << 30;
+        for (size_t i = 1; i < frames.size(); ++i) gap = std::min(gap, frames[i] - frames[i - 1]);
+        EXPECT_GE(gap, c.minGap);
+        if (std::string(c.skill) == "expert") expertGap = gap;
+    }
+    EXPECT_LT(expertGap, 30) << "the expert is not held to a person's pace";
 }
 
 }  // namespace
