@@ -60,6 +60,12 @@ void CGameStatusMgr::SetCoinAmount(int amount) { coins = std::min(amount, kMaxCo
 
 int CGameStatusMgr::GetStageGuideInfo(int stage) const { return ValidStage(stage) ? stageGuided[stage] : 0; }
 
+int CGameStatusMgr::StarsToUnlock(int bigStage) {
+    static const int kNeeded[kBigStageCount] = {0, 0, 0, 108, 144, 180};
+    if (bigStage < 1 || bigStage > kBigStageCount) return 0;
+    return kNeeded[bigStage - 1];
+}
+
 int CGameStatusMgr::GetBigStageUnlockStatus(int bigStage) const {
     return bigStage >= 1 && bigStage <= kBigStageCount ? bigStageUnlocked[bigStage] : 0;
 }

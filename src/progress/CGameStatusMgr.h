@@ -46,6 +46,8 @@ public:
     // Seconds for one health point: 300 with the health upgrade (maxHealth 20), else 600.
     int GetHealthRecoverInterval() const { return maxHealth == 20 ? 300 : 600; }
     int GetBigStageUnlockStatus(int bigStage) const;
+    // Stars in all needed to open a big stage (0 outside 1..6).
+    static int StarsToUnlock(int bigStage);
     int GetGunLevel(int id) const;
     int GetNormalItemNum(int id) const;
     int GetSpecialItemNum(int id) const;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
@@ -15,8 +16,6 @@
 #include "screens/GameInLoadingLayer.h"
 #include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
-#include "stage/HelloWorld.h"
-#include "stage/overlays/PauseLayer.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
@@ -299,7 +298,7 @@ void ChooseItemLayer::myNotification5(mc::Ref*) {
     }
     CAudioMgr::instance().PlayEffect(kClick);
     if (scene && scene->getChildByTag(kStageTag)) {
-        mc::Director::instance().replaceScene(HelloWorld::scene());
+        sceneflow::EnterCurrentStage();
         removeFromParent();
         return;
     }
@@ -324,9 +323,7 @@ void ChooseItemLayer::menuCloseCallback(mc::Ref*) {
     if (scene) {
         if (auto* map = dynamic_cast<SelectStageScene*>(scene->getChildByTag(SelectStageScene::kTag))) map->ForBidTouch(false);
     }
-    if (scene) {
-        if (auto* pause = dynamic_cast<PauseLayer*>(scene->getChildByTag(kPauseTag))) pause->ForbidTouch(false);
-    }
+    if (scene) sceneflow::ItemChoiceClosed(scene);
     removeFromParent();
 }
 

@@ -1,10 +1,9 @@
 #include "screens/GameInLoadingLayer.h"
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
-#include "stage/HelloWorld.h"
 
 namespace {
 
@@ -45,5 +44,5 @@ bool GameInLoadingLayer::init() {
 
 void GameInLoadingLayer::GoToStageScheduleSelector(float) {
     unschedule(schedule_selector(GameInLoadingLayer::GoToStageScheduleSelector));
-    mc::Director::instance().replaceScene(HelloWorld::scene());
+    sceneflow::EnterCurrentStage();
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "common/CGamePublic.h"
@@ -14,8 +15,6 @@
 #include "progress/CGameStatusMgr.h"
 #include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
-#include "stage/guide/GuideLayer.h"
-#include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
@@ -257,26 +256,12 @@ void GunsPropLayer::menuCloseCallback(mc::Ref*) {
     if (touchForbidden) return;
     mc::Node* scene = shopscreen::RunningScene();
     if (scene) {
-        // A boss's last words that came up over the mall stay: the stage's ending waits for them.
-        if (mc::Node* tutorial = scene->getChildByTag(kTutorialTag)) {
-            auto* guide = dynamic_cast<GuideLayer*>(tutorial);
-            if (!guide || guide->kind != GuideLayer::kBossWords) tutorial->removeFromParent();
-        }
         auto* map = dynamic_cast<SelectStageScene*>(scene->getChildByTag(kMapTag));
         // The map's ban stays while another screen over it still holds it.
         const bool mapHeld = scene->getChildByTag(kItemChoiceTag) || shopscreen::FindOnScene<GunsPropLayer>(this) ||
                              shopscreen::FindOnScene<GetMoneyLayer>(this);
         if (map && !mapHeld) map->ForBidTouch(false);
-        // A finished stage (the mall opened from its failure board) stays still.
-        auto* stage = dynamic_cast<HelloWorld*>(scene->getChildByTag(kStageTag));
-        // A boss that fell while the mall was open: the ending goes on, with the touches still off.
-        const bool bossBeaten = stage && (stage->stageType == 1 || stage->stageType == 2) && stage->bossHealth <= 0;
-        if (stage && stage->result == StageResult::None && bossBeaten) {
-            stage->resumeSchedulerAndActions();
-        } else if (stage && stage->result == StageResult::None) {
-            stage->ForbidTouch(false);
-            stage->CheckGunTypeChange();
-        }
+        sceneflow::ItemMallClosed(scene);
     }
     removeFromParent();
 }

@@ -49,11 +49,7 @@ mc::LabelAtlas* AddLabel(mc::Node* parent, const std::string& text, const char* 
 
 }  // namespace
 
-int SelectStageScene::StarsNeeded(int bigStage) {
-    static const int kNeeded[CGameStatusMgr::kBigStageCount] = {0, 0, 0, 108, 144, 180};
-    if (bigStage < 1 || bigStage > CGameStatusMgr::kBigStageCount) return 0;
-    return kNeeded[bigStage - 1];
-}
+int SelectStageScene::StarsNeeded(int bigStage) { return CGameStatusMgr::StarsToUnlock(bigStage); }
 
 int SelectStageScene::ReachStage() { return CGameStatusMgr::ClampStage(CGameStatusMgr::instance().GetReachStage()); }
 

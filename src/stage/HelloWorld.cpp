@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
@@ -15,7 +16,6 @@
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/SelectStageScene.h"
 #include "stage/ShotSprite.h"
 #include "ui/StageArt.h"
 
@@ -34,7 +34,7 @@ void HelloWorld::setBallSpacing(int s) { g_ballSpacing = s > 0 ? s : 44; }
 mc::Scene* HelloWorld::scene() {
     bool refused = false;
     HelloWorld* layer = Build(refused);
-    if (refused) return SelectStageScene::scene();
+    if (refused) return sceneflow::StageMapScene();
     mc::Scene* scene = mc::Scene::create();
     if (layer) scene->addChild(layer, 0, kTag);
     return scene;

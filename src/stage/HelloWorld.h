@@ -63,6 +63,7 @@ public:
     void CheckCoinScheduleSelector(float dt);
     void menuPauseCallback(mc::Ref* sender);
     void menuShopCallback(mc::Ref* sender);
+    void ItemMallClosed();
     void keyBackClicked() override;
 
     // ---- paths (HelloWorldPaths.cpp)

@@ -1,13 +1,13 @@
 // The stage's heads-up display, touch gating, the pause button and the Back key.
 #include <cstdio>
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/GunsPropLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/overlays/PauseLayer.h"
 #include "ui/StageArt.h"
@@ -172,10 +172,21 @@ void HelloWorld::menuShopCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
     if (reviveOffered || touchForbidden || !getParent()) return;
     CJniCALLMgr::instance().SendAdsEvent(12, 1, 1080);
-    GunsPropLayer* mall = GunsPropLayer::create();
-    if (!mall) return;
-    getParent()->addChild(mall, 10, 1);
+    if (!sceneflow::OpenItemMall(getParent(), 10, 1)) return;
     ForbidTouch(true);
+}
+
+// The item mall over the stage closed. A finished stage (the mall opened from its failure board)
+// stays still; a boss that fell while the mall was open goes on to its ending, with the touches
+// still off.
+void HelloWorld::ItemMallClosed() {
+    const bool bossBeaten = (stageType == 1 || stageType == 2) && bossHealth <= 0;
+    if (result == StageResult::None && bossBeaten) {
+        resumeSchedulerAndActions();
+    } else if (result == StageResult::None) {
+        ForbidTouch(false);
+        CheckGunTypeChange();
+    }
 }
 
 void HelloWorld::keyBackClicked() {

@@ -2,12 +2,12 @@
 // and a press that uses one item from the player's stock (or opens the mall when there is none).
 #include <cstdio>
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/GunsPropLayer.h"
 #include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
@@ -118,10 +118,7 @@ void HelloWorld::menuUseItemCallback(mc::Ref* sender) {
         WordsLayer* words = WordsLayer::create();
         parent->addChild(words, WordsLayer::kDefaultZ);
         words->ShowNoMoney();
-        if (GunsPropLayer* mall = GunsPropLayer::create()) {
-            parent->addChild(mall, 1000);
-            ForbidTouch(true);
-        }
+        if (sceneflow::OpenItemMall(parent, 1000)) ForbidTouch(true);
         return;
     }
     status.AddItemUseTimes(1);

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "engine/Menu.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/GunsPropLayer.h"
 #include "stage/overlays/OverlayParts.h"
 #include "ui/StageArt.h"
 
@@ -83,7 +83,7 @@ bool GameFailureLayer::isTouchBanned() const { return touchBan || overlay::ItemC
 void GameFailureLayer::menuMallCallback(mc::Ref*) {
     if (isTouchBanned()) return;
     CAudioMgr::instance().PlayEffect(kClick);
-    if (getParent()) getParent()->addChild(GunsPropLayer::create(), 1000);
+    sceneflow::OpenItemMall(getParent(), 1000);
 }
 
 void GameFailureLayer::menuRetryCallback(mc::Ref*) {

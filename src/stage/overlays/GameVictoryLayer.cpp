@@ -10,8 +10,8 @@
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/SelectStageScene.h"
 #include "stage/overlays/OverlayParts.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
@@ -101,7 +101,7 @@ void GameVictoryLayer::OpenNextStage() {
     if (playedStage <= kLastStage - 1) {
         for (int big = 4; big <= CGameStatusMgr::kBigStageCount; ++big) {
             if (status.GetBigStageUnlockStatus(big) != 0) continue;
-            if (status.GetTotalStars() < SelectStageScene::StarsNeeded(big)) continue;
+            if (status.GetTotalStars() < CGameStatusMgr::StarsToUnlock(big)) continue;
             status.SetBigStageUnlock(big);
             mc::Scene* scene = mc::Director::instance().getRunningScene();
             WordsLayer* notice = scene ? WordsLayer::create() : nullptr;
@@ -175,7 +175,7 @@ void GameVictoryLayer::menuNextCallback(mc::Ref*) {
     CGameStatusMgr& status = CGameStatusMgr::instance();
     if (playedStage % kPerBigStage == 0) {
         const int big = playedStage / kPerBigStage + 1;
-        if (status.GetBigStageUnlockStatus(big) == 0 && status.GetTotalStars() < SelectStageScene::StarsNeeded(big)) {
+        if (status.GetBigStageUnlockStatus(big) == 0 && status.GetTotalStars() < CGameStatusMgr::StarsToUnlock(big)) {
             status.pendingUnlockFlag = 1;
             overlay::GoToStageMap();
             return;

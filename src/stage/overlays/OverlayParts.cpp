@@ -1,8 +1,7 @@
 #include "stage/overlays/OverlayParts.h"
 
+#include "app/SceneFlow.h"
 #include "engine/Director.h"
-#include "screens/ChooseItemLayer.h"
-#include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
 
@@ -68,19 +67,10 @@ HelloWorld* StageBeside(const mc::Node* overlay) {
     return parent ? dynamic_cast<HelloWorld*>(parent->getChildByTag(HelloWorld::kTag)) : nullptr;
 }
 
-bool ItemChoiceOpen(const mc::Node* overlay) {
-    mc::Node* parent = overlay->getParent();
-    return parent && parent->getChildByTag(ChooseItemLayer::kTag);
-}
+bool ItemChoiceOpen(const mc::Node* overlay) { return sceneflow::ItemChoiceOpen(overlay->getParent()); }
 
-bool OpenItemChoice(mc::Node* overlay) {
-    mc::Node* parent = overlay->getParent();
-    ChooseItemLayer* choice = parent ? ChooseItemLayer::create() : nullptr;
-    if (!choice) return false;
-    parent->addChild(choice, kItemChoiceZ, ChooseItemLayer::kTag);
-    return true;
-}
+bool OpenItemChoice(mc::Node* overlay) { return sceneflow::OpenItemChoice(overlay->getParent(), kItemChoiceZ) != nullptr; }
 
-void GoToStageMap() { mc::Director::instance().replaceScene(SelectStageScene::scene()); }
+void GoToStageMap() { sceneflow::OpenStageMap(); }
 
 }  // namespace overlay

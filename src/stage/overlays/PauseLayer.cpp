@@ -1,11 +1,10 @@
 #include "stage/overlays/PauseLayer.h"
 
+#include "app/SceneFlow.h"
 #include "common/CAudioMgr.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "progress/CGameStatusMgr.h"
-#include "screens/GoodPlayLayer.h"
-#include "screens/RecoverLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/overlays/OverlayParts.h"
 #include "ui/StageArt.h"
@@ -25,18 +24,10 @@ bool CarriesOpener(mc::Ref* object, int opener) {
 // The health popups go over the overlay, beside it on its parent.
 constexpr int kHealthPopupZ = 100;
 
-void OpenRecoverPopup(mc::Node* overlay) {
-    mc::Node* parent = overlay->getParent();
-    RecoverLayer* popup = parent ? RecoverLayer::create() : nullptr;
-    if (popup) parent->addChild(popup, kHealthPopupZ);
-}
+void OpenRecoverPopup(mc::Node* overlay) { sceneflow::OpenRecoverPopup(overlay->getParent(), kHealthPopupZ); }
 
 void OpenHealthPack(mc::Node* overlay, int opener) {
-    mc::Node* parent = overlay->getParent();
-    GoodPlayLayer* popup = parent ? GoodPlayLayer::create() : nullptr;
-    if (!popup) return;
-    popup->SetFrom(opener);
-    parent->addChild(popup, kHealthPopupZ);
+    sceneflow::OpenHealthPack(overlay->getParent(), kHealthPopupZ, opener);
 }
 
 }  // namespace
