@@ -61,7 +61,7 @@ struct HeavyStage {
         // The same chains for every layout: no new waves, no result.
         layer->unschedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector));
         layer->unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
-        layer->firstFastMove = false;
+        layer->phase = StagePhase::Playing;
         layer->baseSpeed = 1.2f;
         layer->inHoleLimit = 1000000;
         layer->UpdateAllPathSpeeds();

@@ -292,7 +292,7 @@ bool FollowLesson(HelloWorld& w) {
 }
 
 bool HandleMenus(HelloWorld& w) {
-    if (w.reviveOffered) {
+    if (w.ReviveOffered()) {
         // The revive button, or the close button when a loss must count as one.
         mc::Node* panel = w.getChildByTag(13579);
         if (panel && panel->getScale() >= 1.f) {
@@ -368,7 +368,7 @@ void Step() {
     if (FollowLesson(*w)) return;
     // During the opening fast entry the balls race in; clearing a path then would leave it
     // waiting for a wave that only comes once that entry has ended.
-    if (w->stageEnding || w->touchForbidden || w->guideRunning || w->firstFastMove) {
+    if (w->StageEnding() || w->touchForbidden || w->guideRunning || w->FeaturesHeld()) {
         g_player.plan = Plan();
         return;
     }

@@ -66,8 +66,8 @@ void FillStage(nlohmann::ordered_json& out) {
     out["score"] = w->score;
     out["ballsInHole"] = w->ballsInHole;
     out["inHoleLimit"] = w->inHoleLimit;
-    out["stageEnding"] = w->stageEnding;
-    out["reviveOffered"] = w->reviveOffered;
+    out["stageEnding"] = w->StageEnding();
+    out["reviveOffered"] = w->ReviveOffered();
     out["touchForbidden"] = w->touchForbidden;
     out["stars"] = w->stars;
     out["energy"] = w->energy;

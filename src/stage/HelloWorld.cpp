@@ -212,9 +212,9 @@ bool HelloWorld::LoadData() {
     BuildDecorations();
     BuildMasks();
     stageType = info.type;
-    if (stageType == 1 || stageType == 2) {
+    if (stageType == stagetype::kKillBoss || stageType == stagetype::kSaveBoss) {
         LoadBossInfo();
-        if (stageType == 1 && info.bossSpeedBugs > 0.f) {
+        if (stageType == stagetype::kKillBoss && info.bossSpeedBugs > 0.f) {
             schedule(schedule_selector(HelloWorld::CheckBossSpeedBugsScheduleSelector), info.bossSpeedBugs);
         }
     }
@@ -225,7 +225,7 @@ bool HelloWorld::LoadData() {
         }
     }
     UpdateAllPathSpeeds();
-    if (stageType == 3 || stageType == 4 || stageType == 7) LoadSpecialUI();
+    if (stageType == stagetype::kSaveBirds || stageType == stagetype::kKillBugs || stageType == stagetype::kCollectCoins) LoadSpecialUI();
     // A zero lifetime would fire every frame; such a stage simply has no random awards.
     if (info.randomAwardTime > 0.f) {
         schedule(schedule_selector(HelloWorld::CheckRandomAwardScheduleSelector), info.randomAwardTime);

@@ -15,16 +15,36 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "stage/HudRecord.h"
+#include "stage/ScoreRecord.h"
+#include "stage/ShooterRecord.h"
 #include "stage/SpriteTable.h"
+#include "stage/StageIds.h"
+#include "stage/StagePhase.h"
 #include "stage/StageTypes.h"
+#include "stage/chain/PathRecord.h"
+#include "stage/features/BossRecord.h"
+#include "stage/features/CreatureRecord.h"
+#include "stage/features/EnergyRecord.h"
+#include "stage/features/GuideRecord.h"
+#include "stage/features/ItemRecord.h"
 
 class ShotSprite;
 
-// How the stage's result stands, for the runner (set when DoGameAward or GameFailureShow runs,
-// or when set-up refuses the stage).
-enum class StageResult { None, Won, Lost, Refused };
-
-class HelloWorld : public mc::Layer {
+// The stage's state is kept in plain records, one per concern, each declared in its concern's
+// header; the layer owns one of each and its member functions work on them.
+class HelloWorld : public mc::Layer,
+                   public ChainRecord,
+                   public StageFlowRecord,
+                   public ShooterRecord,
+                   public StageInfoRecord,
+                   public ScoreRecord,
+                   public HudRecord,
+                   public ItemRecord,
+                   public EnergyRecord,
+                   public BossRecord,
+                   public CreatureRecord,
+                   public GuideRecord {
 public:
     static constexpr int kTag = 121;
 
@@ -258,110 +278,9 @@ public:
     // Damage scope of an item's skill at the player's level.
     int ItemDamageScope(int item) const;
 
-    // Shots in flight, oldest first, and the start points of shots fired by the player.
-    struct ShotStart {
-        int id = 0;
-        int x = 0;
-        int y = 0;
-    };
-    std::vector<FlyingDes> flyingShots;
-    std::vector<ShotStart> shotStarts;
-    // Power balls still to load into the gun after the current ones (kind 0: none).
-    int gunItemKind = 0;
-    int gunItemBallsLeft = 0;
-    // Item carriers still flying to the gun: until one lands, shots take no power ball from the
-    // feed (the gun has no kind to give it yet).
-    int gunItemCarriers = 0;
-    // 1 once a streak has triggered the item lesson of stages 3, 4 and 8.
-    int itemGuideTrigger = 0;
     // ---- end of shooter and matching ----
 
-    // ---- stage state (public: the runner's state line and the tests read it)
-    // Chain
-    std::vector<OnePathDesInfo> paths;
-    std::vector<std::vector<BallOutDes>> waves;
-    std::vector<int> colourSet;
-    std::vector<SpaceNodeDes> maskAreas;
-    std::vector<std::vector<BallDes>> pathPreview;
-    int nextBallTag = 1;  // a new ball or shot takes ++nextBallTag as its id
-    int waveSeq = 0;
-    int totalBalls = 0;
-    int ballsInHole = 0;
-    int inHoleLimit = 0;
-    // Speed
-    float baseSpeed = 0.f;
-    float speedReduction = 0.f;
-    float itemSpeedFactor = 1.f;
-    float frameFactor = 1.f;
-    bool reverseMove = false;
-    bool stageEnding = false;
-    bool freezeOnEnd = true;
-    bool reviveRetreat = false;
-    bool reviveDeclined = false;
-    bool reviveOffered = false;
-    bool firstFastMove = true;
-    // Gun
-    ShotSprite* gun = nullptr;  // owned by the scene graph
-    bool gunSpinning = false;
-    int gunId = 0;              // the gun the stage was built with
-    // Stage
-    int stageId = 0;
-    int stageType = 0;
-    int bestScore = 0;
-    int reviveCount = 0;
-    long startTime = 0;
-    const SceneInfo* sceneInfo = nullptr;  // null when the stage is missing from the table
-    // Input
-    bool touchForbidden = false;
-    // HUD
-    mc::LabelAtlas* coinLabel = nullptr;
-    mc::LabelAtlas* scoreLabel = nullptr;
-    mc::Sprite* progressBar = nullptr;
-    mc::ProgressTimer* starBars[3] = {nullptr, nullptr, nullptr};
-    bool starMarked[3] = {false, false, false};
-    mc::MenuItem* shopButton = nullptr;
-    // Frame-rate measurement
-    double frameTimeSum = 0.0;
-    int frameTimeCount = 0;
-    // Score (matching)
-    int score = 0;
-    int eraseStreak = 0;
-    int scoreBonusPerBall = 0;
-    float energyPerBall = 0.f;
-    // End of stage
-    float progressShown = 1.f;
-    int stars = 0;
-    StageResult result = StageResult::None;
-    // Items (timed items, stop, back, pre-stage items)
-    bool chainsStopped = false;
-    int timedItemKind = 0;
-    float timedItemElapsed = 0.f;
-    bool holeEaterMode = false;
-    int extraRun = 0;
-    bool dropOneColour = false;
-    std::vector<NewItemOutLast> awardItems;
-    mc::Menu* itemMenu = nullptr;  // the item buttons, tagged by item id
-    // Energy
-    float energy = 0.f;
-    // Bosses
-    int bossHealth = 0;
-    int bossMaxHealth = 0;
-    mc::Vec2 bossPos;
-    std::vector<int> bossAttackColours;
-    // Bugs, birds, coins
-    int birdsToSave = 0;
-    int birdsSaved = 0;
-    int bugsToKill = 0;
-    int bugsKilled = 0;
-    int coinsToCollect = 0;
-    int coinsCollected = 0;
-    mc::LabelAtlas* targetLabel = nullptr;
-    std::vector<BugDes> itemBugs;
-    std::vector<BugDes> bonusBugs;
-    // Tutorial
-    bool itemGuidePending = false;
-    bool guideRunning = false;
-    bool needGuide = false;
+    // The stage state is in the records above (public: the runner's state line and the tests read it).
 
 private:
     HelloWorld() = default;
@@ -402,14 +321,6 @@ public:
     // then marked as seen when markSeen.
     void RandomAwardGuideForChest(const mc::Vec2& chest, bool markSeen);
 
-    bool changeBallGuideDue = true;  // stage 1: the swap lesson comes with the next erased ball
-    bool baseStep3Due = true;        // stage 1: the combo words come with the next erased ball
-    int baseGuideStage = 0;          // stage 1: 2 once the second guided shot is fired
-    int guideSubStep = 0;            // which step the delayed step timer runs
-    bool chestGuidePending = true;   // stage 2: the first chest may show the chest lesson
-    mc::Vec2 guidePoint;             // the chest the chest lesson points at
-    int guideShotId = 0;             // the guided shot being watched, 0 for none
-    int guideShotScore = 0;          // the score when it was fired
 
 private:
     // Shows a new overlay over the stage, which stands still under it.
@@ -445,7 +356,6 @@ public:
     void GunRotateOverCallBack();
     // Ends a spin whose gun was replaced before the rotation could end it.
     void GunSpinCheckScheduleSelector(float dt);
-    mc::Sprite* energyBar = nullptr;  // child of the layer, or null
 
     // Bosses. Movements of a boss animation by index: 0 "Hit", 1 "StandBy", 2 "Push".
     static constexpr int kBossHit = 0;
@@ -476,20 +386,6 @@ public:
     void BossCallBack(mc::Node* node);
     void BossOverTextShowScheduleSelector(float dt);
 
-    int bossSkill = 0;                        // attack being played, 1 ... 7, or 0
-    int bossSkillArgs[6] = {0, 0, 0, 0, 0, 0};  // its numbers; the value is the second
-    float bossScale = 1.f;                    // the boss block's scale and rotation
-    float bossRotation = 0.f;
-    float bossBarFullScale = 0.f;             // the fill's horizontal scale at full health
-    mc::Sprite* bossBarBack = nullptr;        // children of the layer while the boss lives
-    mc::Sprite* bossBarFill = nullptr;
-    mc::Node* bossNode = nullptr;             // kill: the animation; save: the picture in ice
-    char bossDeadPrefix[64] = {};
-    int bossDeadFrames = 0;
-    bool bossHasSkills = false;               // the stage's boss skills, kill-the-boss only
-    bool bossAttackHeld = false;              // an attack that ended while the stage was covered
-    SpecialBossSkill bossSkills;              // pairs and records are used once, in list order
-    bool chestGone = true;                    // no uneaten chest since the last one was eaten
     // ---- end of energy, gun skill and bosses
 
     // ---- items and power balls (features/HelloWorldItems.cpp, HelloWorldPowerBalls.cpp,
@@ -523,10 +419,6 @@ public:
     void UpdateNormalItemNum(mc::Node* button);
     static bool ItemButtonAllowed(int stage, int item);
 
-    float timedItemDuration = 0.f;    // seconds the running timed item lasts
-    bool buttonItemMaxLevel = false;  // the next item step uses level 4 (an item button)
-    bool shotBombFromButton = false;  // the next bomb-ball hit uses level 3
-    bool fireBallFromButton = false;  // the next fire-ball hit uses level 3
 
 private:
     // The player's level of an item, or 4 once when an item button marked it (the mark is taken).
@@ -578,18 +470,6 @@ public:
     void ShakyScheduleSelector(float dt);
     void GenerateClound(const FiveNum& record);
 
-    int bugItemRuns = 0;  // bug items used; an eaten ball carrying the item starts a new run
-    int birdPath = 0;   // path and ball id of the beetle a bird flies to
-    int birdPrey = 0;
-    bool countedTargetDone = false;
-    std::vector<ItemLikeStoneInfo> stonePlaces;
-    int stoneLimit = 0;
-    std::map<int, mc::RefPtr<mc::Sprite>> stones;  // place index -> the stone standing there
-    int stoneCount = 0;
-    int shakeCount = 0;        // cycles of four ticks in the running shake
-    float shakeInterval = 0.f; // seconds between ticks
-    float shakeAmplitude = 0.f;
-    int shakeStep = 0;         // ticks done
     // ---- end of creatures and effects
 
     // ---- meteor shower, award items, chest, gap attraction (features/HelloWorldMeteor.cpp,
@@ -619,9 +499,6 @@ public:
     // The item ids a chest can hold on a stage.
     static const std::vector<int>& ChestItems(int stage);
 
-    std::vector<mc::Vec2> atomTargets;  // meteor targets without their rock yet
-    int atomShowers = 0;                // showers feeding the running meteor timer
-    float chestAge = 0.f;               // seconds since the newest chest came
 
 private:
     // Throws one rock from start to end in 1 s; the first rock of a shower also shakes the screen.
@@ -633,10 +510,5 @@ private:
     std::vector<mc::RefPtr<mc::SpriteFrame>> shockFrames_;
     // ---- end of meteor shower, award items, chest, gap attraction
 
-    // ---- opening and play (HelloWorld.cpp, HelloWorldHud.cpp)
 public:
-    // Set by StartGame. Until then the opening runs with the touches off, also after a pause
-    // opened and closed during the opening has resumed the layer.
-    bool playStarted = false;
-    // ---- end of opening and play
 };

@@ -35,7 +35,7 @@ void HelloWorld::MoveBySpeedRule(const OnePathDesInfo& path, BallDes& ball) cons
     if (f < 1.f) {
         int q = int(f * 10.f);
         if (q * (c - 1) / 10 != q * c / 10) ball.pos += e;
-    } else if (stageEnding || reviveRetreat) {
+    } else if (StageEnding() || reviveRetreat) {
         ball.pos = int(float(ball.pos) + f * float(e));
     } else {
         int q = int(f * 5.f);
@@ -68,13 +68,13 @@ mc::Sprite* HelloWorld::BallSprite(int id) const {
     return s;
 }
 
-mc::Sprite* HelloWorld::ShadowSprite(int id) const { return BallSprite(id + 100000); }
+mc::Sprite* HelloWorld::ShadowSprite(int id) const { return BallSprite(id + tag::kShadowOffset); }
 
 void HelloWorld::RemoveBallSprites(int id) {
     if (mc::Sprite* s = BallSprite(id)) s->removeFromParent();
     if (mc::Sprite* s = ShadowSprite(id)) s->removeFromParent();
     spriteCache_.erase(id);
-    spriteCache_.erase(id + 100000);
+    spriteCache_.erase(id + tag::kShadowOffset);
 }
 
 void HelloWorld::PlaceBallSprite(OnePathDesInfo& path, const BallDes& ball, bool turn) {
@@ -103,10 +103,10 @@ void HelloWorld::PlaceBallSprite(OnePathDesInfo& path, const BallDes& ball, bool
 }
 
 void HelloWorld::ScheduleSelector(float) {
-    if (reviveOffered || chainsStopped) return;
-    if (stageEnding && freezeOnEnd) return;
-    if (!stageEnding) {
-        const float cap = stageType == 1 ? 2.f - speedReduction : 2.f;
+    if (ReviveOffered() || chainsStopped) return;
+    if (StageEnding() && freezeOnEnd) return;
+    if (!StageEnding()) {
+        const float cap = stageType == stagetype::kKillBoss ? 2.f - speedReduction : 2.f;
         if (baseSpeed > cap) {
             baseSpeed = cap;
             UpdateAllPathSpeeds();
@@ -159,7 +159,7 @@ bool HelloWorld::UpdateOnePath(int pathIndex) {
         }
         if (b.pos >= holeStep) {
             if (ballsInHole == inHoleLimit && !reviveRetreat && !reviveDeclined) {
-                reviveOffered = true;
+                OpenReviveOffer();
                 DoRealiveShow();
                 return false;
             }
@@ -261,13 +261,13 @@ void HelloWorld::FastMoveScheduleSelector(float dt) {
     unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
     // A player who clears a path during the opening entry leaves nothing to finish it; the
     // opening must still end, or no wave would ever come again and the stage could not end.
-    const bool openingEmptied = finished == 0 && firstFastMove;
+    const bool openingEmptied = finished == 0 && InOpening();
     if (finished == 0 && !openingEmptied) return;
-    if (firstFastMove && (openingEmptied || waveSeq <= int(paths.size()))) {
+    if (InOpening() && (openingEmptied || waveSeq <= int(paths.size()))) {
         schedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector), 0.1f);
         schedule(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector), 1.0f);
         DoGuide();
-        firstFastMove = false;
+        EndOpening();
     }
 }
 

@@ -38,9 +38,9 @@ int HelloWorld::CalculateStars(int score, int threeStar, float twoStar, float on
 void HelloWorld::StageTargetShow() {
     schedule(schedule_selector(HelloWorld::TestFrameSelector), 0.01f);
     const OtherPlayData& other = sceneInfo->other;
-    if (stageType == 3) birdsToSave = other.saveNumNeed, birdsSaved = 0;
-    if (stageType == 4) bugsToKill = other.killNumNeed, bugsKilled = 0;
-    if (stageType == 7) coinsToCollect = other.collectNum, coinsCollected = 0;
+    if (stageType == stagetype::kSaveBirds) birdsToSave = other.saveNumNeed, birdsSaved = 0;
+    if (stageType == stagetype::kKillBugs) bugsToKill = other.killNumNeed, bugsKilled = 0;
+    if (stageType == stagetype::kCollectCoins) coinsToCollect = other.collectNum, coinsCollected = 0;
     const auto& shows = CConfigFileMgr::instance().GetSpecialStageShowInfo();
     auto show = shows.find(stageId);
     mc::Sprite* box = nullptr;
@@ -80,28 +80,28 @@ int HelloWorld::BallsLeft() const {
 }
 
 void HelloWorld::UpdateProcessShow() {
-    if (stageEnding && stageType != 0) return;
+    if (StageEnding() && stageType != stagetype::kClearBalls) return;
     if (!progressBar) return;
-    if (stageType == 0) {
+    if (stageType == stagetype::kClearBalls) {
         if (totalBalls <= 0) return;
         const float f = float(BallsLeft()) / float(totalBalls);
         if (f < progressShown) {
             progressShown = f;
             progressBar->setScaleX(1.f - f);
         }
-    } else if (stageType == 1 || stageType == 2) {
+    } else if (stageType == stagetype::kKillBoss || stageType == stagetype::kSaveBoss) {
         if (bossMaxHealth > 0) progressBar->setScaleX(1.f - float(bossHealth) / float(bossMaxHealth));
     } else {
-        int progress = stageType == 3 ? birdsSaved : stageType == 4 ? bugsKilled : coinsCollected;
-        int goal = stageType == 3 ? birdsToSave : stageType == 4 ? bugsToKill : coinsToCollect;
+        int progress = stageType == stagetype::kSaveBirds ? birdsSaved : stageType == stagetype::kKillBugs ? bugsKilled : coinsCollected;
+        int goal = stageType == stagetype::kSaveBirds ? birdsToSave : stageType == stagetype::kKillBugs ? bugsToKill : coinsToCollect;
         if (goal > 0) progressBar->setScaleX(progress >= goal ? 1.f : float(progress) / float(goal));
     }
 }
 
 void HelloWorld::UpdateUIShow() {
     if (!targetLabel) return;
-    int progress = stageType == 3 ? birdsSaved : stageType == 4 ? bugsKilled : coinsCollected;
-    int goal = stageType == 3 ? birdsToSave : stageType == 4 ? bugsToKill : coinsToCollect;
+    int progress = stageType == stagetype::kSaveBirds ? birdsSaved : stageType == stagetype::kKillBugs ? bugsKilled : coinsCollected;
+    int goal = stageType == stagetype::kSaveBirds ? birdsToSave : stageType == stagetype::kKillBugs ? bugsToKill : coinsToCollect;
     char text[32];
     std::snprintf(text, sizeof text, "%d:%d", progress, goal);
     targetLabel->setString(text);
@@ -155,14 +155,14 @@ void HelloWorld::UpdateStarProcessShow() {
 void HelloWorld::CheckOverScheduleSelector(float) {
     if (ballsInHole > inHoleLimit) {
         if (!reviveRetreat && !reviveDeclined && reviveCount <= 99) {
-            if (!reviveOffered) {
-                reviveOffered = true;
+            if (!ReviveOffered()) {
+                OpenReviveOffer();
                 DoRealiveShow();
             }
             return;
         }
         freezeOnEnd = false;
-        stageEnding = true;
+        EndStage();
         itemSpeedFactor = 48.f;
         baseSpeed = 1.f;
         for (OnePathDesInfo& path : paths) path.slowFactor = 1.f;
@@ -181,9 +181,9 @@ void HelloWorld::CheckOverScheduleSelector(float) {
     for (const OnePathDesInfo& path : paths) {
         if (!path.balls.empty()) return;
     }
-    if (stageType == 4) return;
+    if (stageType == stagetype::kKillBugs) return;
     CGameStatusMgr::instance().AddStagePassTimes();
-    stageEnding = true;
+    EndStage();
     unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
     if (stageId == CGameStatusMgr::instance().GetReachStage()) {
         scheduleOnce(schedule_selector(HelloWorld::DelayTargetOverShowScheduleSelector), 1.0f);
@@ -240,7 +240,7 @@ void HelloWorld::StageTargetOverShow() {
     AwardDes award;
     if (!sceneInfo->awards.empty()) award = sceneInfo->awards[0];
     const bool newest = stageId == status.GetReachStage();
-    if (stageType == 0) {
+    if (stageType == stagetype::kClearBalls) {
         const bool coins = award.type == 1;
         const bool gunAward = award.type == 3 && !status.CheckHaveSomeGun(award.number);
         if (!coins && !gunAward) {
@@ -263,9 +263,9 @@ void HelloWorld::StageTargetOverShow() {
     }
     mc::Sprite* box = EndBox(this);
     const mc::Vec2 c(box->getContentSize().width / 2, box->getContentSize().height / 2);
-    const char* picture = stageType == 1 ? "KillBoss_2.png"
-                          : stageType == 2 ? "SaveBoss_2.png"
-                          : stageType == 3 ? "SaveBirds_2.png"
+    const char* picture = stageType == stagetype::kKillBoss ? "KillBoss_2.png"
+                          : stageType == stagetype::kSaveBoss ? "SaveBoss_2.png"
+                          : stageType == stagetype::kSaveBirds ? "SaveBirds_2.png"
                                            : "TaskCompleted.png";
     AddToBox(box, picture, {c.x, c.y + 40.f});
     if (newest) {
@@ -281,7 +281,7 @@ void HelloWorld::StageTargetOverShow() {
             AddToBox(box, "ui_New_Guns.png", {c.x, c.y});
             AddNumberToBox(box, 1, {c.x + 20.f, c.y});
         }
-        if (stageType == 7) AddCoin(sceneInfo->other.collectNum);
+        if (stageType == stagetype::kCollectCoins) AddCoin(sceneInfo->other.collectNum);
     }
 }
 
@@ -293,7 +293,7 @@ void HelloWorld::menuOkCallback(mc::Ref*) {
         box->runAction(mc::Sequence::create({mc::MoveTo::create(0.5f, mc::Vec2(400.f, 600.f)), mc::RemoveSelf::create()}));
     }
     unscheduleAllSelectors();
-    if (stageType == 0) {
+    if (stageType == stagetype::kClearBalls) {
         ShowLastBonus();
         return;
     }
@@ -313,7 +313,7 @@ void HelloWorld::SpecialOverEraseBallSelector(float) {
 }
 
 void HelloWorld::ShowLastBonus() {
-    if (!stageEnding) return;
+    if (!StageEnding()) return;
     mc::SpriteFrameCache::instance().addSpriteFramesWithFile("ShikelangMove.plist");
     for (size_t i = 0; i < paths.size(); ++i) {
         BugDes bug;
@@ -369,7 +369,7 @@ void HelloWorld::GameOverScheduleSelector(float) {
 
 void HelloWorld::DoGameAward() {
     CAudioMgr::instance().StopCurrentBgMusic(false);
-    result = StageResult::Won;
+    Decide(StageResult::Won);
     if (getParent()) {
         if (GameVictoryLayer* victory = GameVictoryLayer::create()) {
             getParent()->addChild(victory, 100);
@@ -386,7 +386,7 @@ void HelloWorld::GameFailureShow() {
         mc::SpriteFrameCache::instance().removeSpriteFramesFromFile(name);
     }
     CAudioMgr::instance().StopCurrentBgMusic(false);
-    result = StageResult::Lost;
+    Decide(StageResult::Lost);
     if (getParent()) {
         if (GameFailureLayer* failure = GameFailureLayer::create()) getParent()->addChild(failure, 100);
     }
@@ -435,7 +435,7 @@ void HelloWorld::DoRealiveShow() {
 
 void HelloWorld::menuRealiveCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
-    reviveOffered = false;
+    CloseReviveOffer();
     RealiveNow();
 }
 
@@ -443,10 +443,10 @@ void HelloWorld::menuRealiveCloseCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
     removeChildByTag(kRevivePanelTag);
     removeChildByTag(kReviveMaskTag);
-    reviveOffered = false;
+    CloseReviveOffer();
     freezeOnEnd = false;
     reviveDeclined = true;
-    stageEnding = true;
+    EndStage();
     itemSpeedFactor = 48.f;
     baseSpeed = 1.f;
     UpdateAllPathSpeeds();

@@ -49,7 +49,7 @@ mc::Sprite* HelloWorld::CreateBallSprite(const BallDes& ball) {
     if (des == balls.end()) return nullptr;
     mc::Sprite* sprite = stageart::MakeSprite(des->second.name);
     if (!sprite) sprite = mc::Sprite::create();
-    const float scale = ball.type == 100 ? 1.4f : float(ballSpacing()) / 40.f;
+    const float scale = ball.type == balltype::kWaveEnd ? 1.4f : float(ballSpacing()) / 40.f;
     const OnePathDesInfo& path = paths[size_t(ball.path)];
     const mc::Vec2 at = ball.pos >= 0 && size_t(ball.pos) < path.points.size() ? path.points[size_t(ball.pos)]
                                                                                : mc::Vec2(-100.f, -100.f);
@@ -63,13 +63,13 @@ mc::Sprite* HelloWorld::CreateBallSprite(const BallDes& ball) {
         shadow->setScale(scale);
         shadow->setPosition(at.x - 2.f, at.y - 6.f);
         shadow->setVisible(false);
-        addChild(shadow, 0, ball.id + 100000);
+        addChild(shadow, 0, ball.id + tag::kShadowOffset);
     }
     return sprite;
 }
 
 bool HelloWorld::CreateSprites() {
-    if (stageEnding || !sceneInfo) return false;
+    if (StageEnding() || !sceneInfo) return false;
     const GameTarget& target = sceneInfo->target;
     const int a = target.minContinusBallNum;
     const int b = target.maxContinusBallNum;
@@ -135,7 +135,7 @@ bool HelloWorld::CreateSprites() {
             mc::Sprite* sprite = CreateBallSprite(ball);
             if (!sprite) continue;  // a type "Balls.xml" does not describe: its place stays empty
             ++nextBallTag;
-            if (type != 100) {
+            if (type != balltype::kWaveEnd) {
                 if (sceneInfo->cloudAdd > 0 && lrand48() % 100 < sceneInfo->cloudAdd) {
                     if (mc::Sprite* cloud = stageart::MakeSprite("Clound.png")) {
                         cloud->setPosition(sprite->getContentSize().width / 2, sprite->getContentSize().height / 2);
@@ -163,7 +163,7 @@ bool HelloWorld::CreateSprites() {
 }
 
 void HelloWorld::CheckGeneBallScheduleSelector(float) {
-    if (stageEnding) return;
+    if (StageEnding()) return;
     if (!CreateSprites()) return;
     CAudioMgr::instance().PlayEffect("roll.mp3");
     schedule(schedule_selector(HelloWorld::FastMoveScheduleSelector), 0.01f);
@@ -182,7 +182,7 @@ void HelloWorld::CalculateBallTypes(std::vector<int>& list) const {
 void HelloWorld::AcquireCurrentBallTypes(std::vector<int>& list) const {
     for (const OnePathDesInfo& path : paths) {
         for (const BallDes& b : path.balls) {
-            if (b.type != 100) AppendDistinct(list, b.type);
+            if (b.type != balltype::kWaveEnd) AppendDistinct(list, b.type);
         }
     }
 }
@@ -279,7 +279,7 @@ void HelloWorld::RandomEraseSomeBall(int kind, std::vector<int>& colours, const 
 void HelloWorld::FindCanSeeBallsInAllPaths(std::vector<int>& list) const {
     for (const OnePathDesInfo& path : paths) {
         for (const BallDes& b : path.balls) {
-            if (b.pos > kPathLeadIn && b.type != 100 && b.frozen == 0) list.push_back(b.id);
+            if (b.pos > kPathLeadIn && b.type != balltype::kWaveEnd && b.frozen == 0) list.push_back(b.id);
         }
     }
 }
@@ -292,7 +292,7 @@ void HelloWorld::CheckAndHandleBallAllEraseInWave(int group, int path) {
     int left = 0;
     for (const BallDes& b : balls) {
         if (b.group != group) continue;
-        if (b.type != 100) return;
+        if (b.type != balltype::kWaveEnd) return;
         ++left;
     }
     if (left == 0) return;
@@ -307,7 +307,7 @@ void HelloWorld::CheckAndHandleBallAllEraseInWave(int group, int path) {
             sprite->runAction(mc::Sequence::create({mc::FadeTo::create(0.5f, 1), mc::RemoveSelf::create()}));
         }
         spriteCache_.erase(id);
-        spriteCache_.erase(id + 100000);
+        spriteCache_.erase(id + tag::kShadowOffset);
         balls.erase(balls.begin() + long(k));
     }
 }

@@ -170,7 +170,7 @@ void HelloWorld::PauseStageChildren(bool paused) { PauseTree(this, paused); }
 // the stage is banned already (a lesson, the pause overlay, the mall itself, a won stage).
 void HelloWorld::menuShopCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
-    if (reviveOffered || touchForbidden || !getParent()) return;
+    if (ReviveOffered() || touchForbidden || !getParent()) return;
     CJniCALLMgr::instance().SendAdsEvent(12, 1, 1080);
     if (!sceneflow::OpenItemMall(getParent(), 10, 1)) return;
     ForbidTouch(true);

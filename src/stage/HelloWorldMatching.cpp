@@ -104,7 +104,7 @@ bool HelloWorld::ClearSameTypeBallsOn(int a, int l) {
     if (a < 0 || a >= count) return false;
     const int s = ballSpacing();
     const BallDes start = balls[size_t(a)];
-    const bool rainbow = start.prop == 100;
+    const bool rainbow = start.prop == power::kRainbow;
 
     // The run: the start ball, then the touching balls of its colour ahead, then behind. A
     // rainbow ball takes each side's neighbour colour (a wave-end ball gives that side nothing).
@@ -172,7 +172,7 @@ bool HelloWorld::ClearSameTypeBallsOn(int a, int l) {
     for (int id : runIds) {
         for (int k = 0; k < int(balls.size()); ++k) {
             if (balls[size_t(k)].id != id) continue;
-            if (balls[size_t(k)].type == 100) break;
+            if (balls[size_t(k)].type == balltype::kWaveEnd) break;
             lastGroup = balls[size_t(k)].group;
             EraseOneBall(l, k, true);
             break;
@@ -225,11 +225,11 @@ bool HelloWorld::EraseOneBall(int l, int index, bool inRun) {
     if (ball.type == 20) HandleCoinFlyAlway(at);
     if (mc::Sprite* shadow = ShadowSprite(ball.id)) shadow->removeFromParent();
     spriteCache_.erase(ball.id);
-    spriteCache_.erase(ball.id + 100000);
+    spriteCache_.erase(ball.id + tag::kShadowOffset);
     if (sprite) {
         // The sprite outlives its record while it animates: it must not answer to the id.
         sprite->setTag(-1);
-        if ((stageType == 1 || stageType == 2) && Contains(bossAttackColours, ball.type)) {
+        if ((stageType == stagetype::kKillBoss || stageType == stagetype::kSaveBoss) && Contains(bossAttackColours, ball.type)) {
             sprite->runAction(mc::Sequence::create(
                 mc::Spawn::create(mc::MoveTo::create(0.5f, bossPos), mc::ScaleTo::create(0.2f, 0.4f)),
                 mc::CallFuncN::create(this, callfuncN_selector(HelloWorld::AttackBossCallBack))));
@@ -253,7 +253,7 @@ bool HelloWorld::EraseOneBall(int l, int index, bool inRun) {
     AddScore(inRun ? path.erasedCount * 10 + scoreBonusPerBall : 50);
     path.lastErasedPos = ball.pos;
     path.balls.erase(path.balls.begin() + index);
-    if (ball.prop != 0 && ball.prop != 100) UseItem(ball.prop, at);
+    if (ball.prop != 0 && ball.prop != power::kRainbow) UseItem(ball.prop, at);
     return true;
 }
 
@@ -268,7 +268,7 @@ void HelloWorld::EraseSomeBall(int l, int id) {
         CheckAndHandleGunBallType();
         return;
     }
-    if (balls[size_t(index)].type == 100) return;
+    if (balls[size_t(index)].type == balltype::kWaveEnd) return;
     const int group = balls[size_t(index)].group;
     EraseOneBall(l, index, false);
     CheckAndHandleBallAllEraseInWave(group, l);
@@ -459,7 +459,7 @@ bool HelloWorld::CheckAndHandleRollBackOn(int id, int l, int pos, bool afterEras
         found = k;
         const BallDes& b = balls[size_t(k)];
         const BallDes& behind = balls[size_t(k + 1)];
-        if ((behind.type == b.type || behind.type == 100) && behind.pos + s + 10 < b.pos) {
+        if ((behind.type == b.type || behind.type == balltype::kWaveEnd) && behind.pos + s + 10 < b.pos) {
             startId = b.id;
         } else if (k > 0 && balls[size_t(k - 1)].type == b.type && balls[size_t(k - 1)].pos > b.pos + s + 10) {
             startId = balls[size_t(k - 1)].id;
@@ -535,7 +535,7 @@ void HelloWorld::CheckBallGroupAndHandle() {
         for (int k = int(balls.size()) - 1; k >= 0; --k) {
             BallDes& b = balls[size_t(k)];
             if (b.group == current) continue;
-            if (b.type == 100) {
+            if (b.type == balltype::kWaveEnd) {
                 current = b.group;
             } else if (k == int(balls.size()) - 1) {
                 current = b.group;

@@ -81,13 +81,13 @@ void HelloWorld::touchBegan(const mc::Vec2& point) {
 }
 
 void HelloWorld::touchMoved(const mc::Vec2& point) {
-    if (touchForbidden || stageEnding || !gun) return;
+    if (touchForbidden || StageEnding() || !gun) return;
     const mc::Vec2 p = convertToNodeSpace(point);
     gun->setRotation(CalculateAngel(gun->getPosition(), p, gun->getRotation()) + 90.f);
 }
 
 void HelloWorld::touchEnded(const mc::Vec2& point) {
-    if (reviveOffered || guideRunning || touchForbidden || stageEnding || !gun) return;
+    if (ReviveOffered() || guideRunning || touchForbidden || StageEnding() || !gun) return;
     if (gun->AcquireShotStatus() == 1) return;
     for (size_t i = 0; i < paths.size() && i < 2; ++i) {
         paths[i].rollBackTicks = 0;
@@ -151,7 +151,7 @@ bool HelloWorld::FireShot(const mc::Vec2& point, bool byTutorial) {
     if (mc::Sprite* shadow = stageart::MakeSprite("yinying.png")) {
         shadow->setScale(scale);
         shadow->setPosition(start.x - 2.f, start.y - 6.f);
-        addChild(shadow, 0, f.id + 100000);
+        addChild(shadow, 0, f.id + tag::kShadowOffset);
     }
     if (!byTutorial) shotStarts.push_back({f.id, int(start.x), int(start.y)});
     if (gun && CGameStatusMgr::instance().GetCurGunID() == 5 && !power) {
@@ -212,7 +212,7 @@ void HelloWorld::FlyingScheduleSelector(float dt) {
         const mc::Vec2 to(at.x + float(int(g * f.vx)), at.y + float(int(g * f.vy)));
         shot->setPosition(to);
         if (mc::Sprite* shadow = ShadowSprite(f.id)) shadow->setPosition(to.x - 2.f, to.y - 6.f);
-        if (bounce && f.prop != 7) {
+        if (bounce && f.prop != power::kFireBall) {
             const mc::Size size = shot->getContentSize();
             const float hw = size.width * shot->getScaleX() / 2.f;
             const float hh = size.height * shot->getScaleY() / 2.f;
@@ -292,11 +292,11 @@ void HelloWorld::CheckCollisionScheduleSelector(float) {
         for (int l = 0; l < int(paths.size()) && l < 2; ++l) {
             int j = FindHitBall(l, at, int(paths[size_t(l)].balls.size()) - 1);
             for (; j >= 0; j = FindHitBall(l, at, j - 1)) {
-                if (f.prop == 7) {
+                if (f.prop == power::kFireBall) {
                     HandleFireBallEffect(at);
                     return;
                 }
-                if (f.prop == 5 || f.prop == 8 || f.prop == 11 || f.prop == 12) {
+                if (f.prop == power::kShotBomb || f.prop == power::kMultiColour || f.prop == power::kEraseColour || f.prop == power::kSingleColour) {
                     if (!HandlePowerHit(f, at, l, j)) continue;
                     RemoveShot(i);
                     return;
@@ -326,23 +326,23 @@ void HelloWorld::CheckCollisionScheduleSelector(float) {
 bool HelloWorld::HandlePowerHit(const FlyingDes& f, const mc::Vec2& at, int l, int j) {
     BallDes& ball = paths[size_t(l)].balls[size_t(j)];
     switch (f.prop) {
-        case 5:
+        case power::kShotBomb:
             HandleShotBombImpact(at);
             return true;
-        case 8:
+        case power::kMultiColour:
             CAudioMgr::instance().PlayEffect("MutiChangeColor.mp3");
-            if (ball.type == 100) break;
+            if (ball.type == balltype::kWaveEnd) break;
             HandleMutiChangeColor(at, f.propColour);
             return true;
-        case 11: {
-            if (ball.type == 100) break;
+        case power::kEraseColour: {
+            if (ball.type == balltype::kWaveEnd) break;
             CAudioMgr::instance().PlayEffect("EraseColor.mp3");
             mc::Sprite* sprite = BallSprite(ball.id);
             HandleEraseSomeColor(sprite ? sprite->getPosition() : at, ball.type);
             return true;
         }
-        case 12: {
-            if (ball.type == 100 || ball.prop != 0) break;
+        case power::kSingleColour: {
+            if (ball.type == balltype::kWaveEnd || ball.prop != 0) break;
             ball.type = f.propColour;
             char name[48];
             std::snprintf(name, sizeof name, "Color_%d.plist", f.propColour);
@@ -385,7 +385,7 @@ bool HelloWorld::InsertShot(const FlyingDes& f, mc::Sprite* shot, int l, int j) 
     const mc::Vec2 at = shot->getPosition();
     const bool inFront = CaculateDistanceBetween(at, path.points[size_t(aheadStep)]) <=
                          CaculateDistanceBetween(at, path.points[size_t(behindStep)]);
-    if (!inFront && hit.type == 100) return false;
+    if (!inFront && hit.type == balltype::kWaveEnd) return false;
     BallDes ball;
     ball.id = f.id;
     ball.type = f.type;

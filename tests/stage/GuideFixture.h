@@ -28,8 +28,8 @@ protected:
     HelloWorld* enterUntilOpeningEnds(int stage) {
         HelloWorld* w = enter(stage);
         if (!w) return nullptr;
-        for (int i = 0; i < 3600 && w->firstFastMove; ++i) step();
-        EXPECT_FALSE(w->firstFastMove) << "the opening of stage " << stage << " never ended";
+        for (int i = 0; i < 3600 && w->InOpening(); ++i) step();
+        EXPECT_FALSE(w->InOpening()) << "the opening of stage " << stage << " never ended";
         return w;
     }
     GuideLayer* guide() { return GuideLayer::FindOn(scene()); }

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         ShooterTest::SetUp();
         ASSERT_EQ(CConfigFileMgr::instance().LoadSkillConfig(), 1);
-        w->firstFastMove = false;
+        w->phase = StagePhase::Playing;
         // A stage whose chest stands at (600, 120) and lasts 3 s, holding nothing by default.
         stageInfo = w->sceneInfo;
         info = *w->sceneInfo;
@@ -96,10 +96,10 @@ TEST_F(AwardsTest, ShotCollectsAwardItemWithinForty) {
 }
 
 TEST_F(AwardsTest, ChestComesAtItsPlaceExceptDuringTheOpening) {
-    w->firstFastMove = true;
+    w->phase = StagePhase::Opening;
     w->CheckRandomAwardScheduleSelector(30.f);
     EXPECT_EQ(chest(), nullptr);
-    w->firstFastMove = false;
+    w->phase = StagePhase::Playing;
     w->chestAge = 5.f;
     w->CheckRandomAwardScheduleSelector(30.f);
     ASSERT_NE(chest(), nullptr);

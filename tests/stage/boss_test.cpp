@@ -191,10 +191,10 @@ TEST_F(BossTest, SpeedUpWaitsForTheOpeningThenRaisesTheSpeedAndMarksTheBeetles) 
     ASSERT_NE(w, nullptr);
     add(w, 1, 19800);
     add(w, 100, 19800 - S());
-    w->firstFastMove = true;
+    w->phase = StagePhase::Opening;
     w->CheckBossSpeedBugsScheduleSelector(0.f);
     EXPECT_EQ(movement(w), HelloWorld::kBossStandBy);
-    w->firstFastMove = false;
+    w->phase = StagePhase::Playing;
     w->CheckBossSpeedBugsScheduleSelector(0.f);
     ASSERT_EQ(movement(w), HelloWorld::kBossPush);
     EXPECT_EQ(w->bossSkill, 1);
@@ -339,7 +339,7 @@ TEST_F(BossEndTest, KilledBossStopsTheStageSpeaksDiesAndTheStageIsWon) {
     EXPECT_EQ(w->bossHealth, 0);
     EXPECT_TRUE(w->flyingShots.empty());
     EXPECT_TRUE(w->touchForbidden);
-    EXPECT_TRUE(w->firstFastMove);
+    EXPECT_TRUE(w->FeaturesHeld());
     EXPECT_FALSE(w->isScheduled(schedule_selector(HelloWorld::ScheduleSelector)));
     EXPECT_FALSE(w->isScheduled(schedule_selector(HelloWorld::CheckBossSkillsScheduleSelector)));
     EXPECT_EQ(w->getChildByTag(100000001), nullptr);

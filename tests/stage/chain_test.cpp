@@ -46,7 +46,7 @@ TEST_F(ChainTest, SpeedIsCappedWhilePlayingOnly) {
         float expected;
     } cases[] = {{false, 2.0f}, {true, 3.0f}};
     for (const Case& c : cases) {
-        w->stageEnding = c.ending;
+        w->phase = c.ending ? StagePhase::Ending : StagePhase::Playing;
         w->freezeOnEnd = false;
         setSpeed(3.0f);
         path().balls.assign(1, ball(1, 1, 19300, 1));
@@ -137,14 +137,14 @@ TEST_F(ChainTest, FastEntryOfANearlyEmptyPath) {
 TEST_F(ChainTest, OpeningEndsWhenItsPathIsClearedDuringTheEntry) {
     path().balls.push_back(ball(1, 1, 19250, 1));
     path().fastEntry = true;
-    w->firstFastMove = true;
+    w->phase = StagePhase::Opening;
     w->schedule(schedule_selector(HelloWorld::FastMoveScheduleSelector), 0.01f);
     w->FastMoveScheduleSelector(1.f / 60.f);
     ASSERT_TRUE(path().fastEntry);
     clearChains(w);
     path().fastEntry = true;  // the player erased the whole chain while it was entering
     w->FastMoveScheduleSelector(1.f / 60.f);
-    EXPECT_FALSE(w->firstFastMove);
+    EXPECT_FALSE(w->InOpening());
     EXPECT_FALSE(w->isScheduled(schedule_selector(HelloWorld::FastMoveScheduleSelector)));
     EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::SpeedCheckScheduleSelector)));
     EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector)));
@@ -158,15 +158,15 @@ TEST_F(ChainTest, HoleLimitAndReviveOffer) {
     for (const Case& c : cases) {
         clearChains(w);
         w->ballsInHole = 0;
-        w->reviveOffered = false;
+        w->phase = StagePhase::Playing;
         w->removeChildByTag(13579);
         w->removeChildByTag(135799);
         w->inHoleLimit = c.limit;
         const int hole = path().holeStep();
         for (int i = 0; i < 3; ++i) path().balls.push_back(ball(i + 1, 1, hole + 10 - i, 1));
         setSpeed(0.5f);
-        for (int frame = 0; frame < 5 && !w->reviveOffered; ++frame) update(1);
-        EXPECT_TRUE(w->reviveOffered) << "limit " << c.limit;
+        for (int frame = 0; frame < 5 && !w->ReviveOffered(); ++frame) update(1);
+        EXPECT_TRUE(w->ReviveOffered()) << "limit " << c.limit;
         EXPECT_EQ(w->ballsInHole, c.swallowed);
         EXPECT_EQ(int(path().balls.size()), 3 - c.swallowed);
         EXPECT_NE(w->getChildByTag(13579), nullptr);
@@ -184,15 +184,15 @@ TEST_F(ChainTest, DeclineDrainsIntoTheHolesThenFails) {
     setSpeed(0.5f);
     w->schedule(schedule_selector(HelloWorld::ScheduleSelector), 0.01f);
     w->schedule(schedule_selector(HelloWorld::CheckOverScheduleSelector), 0.1f);
-    for (int i = 0; i < 120 && !w->reviveOffered; ++i) step();
-    ASSERT_TRUE(w->reviveOffered);
+    for (int i = 0; i < 120 && !w->ReviveOffered(); ++i) step();
+    ASSERT_TRUE(w->ReviveOffered());
     w->menuRealiveCloseCallback(nullptr);
     EXPECT_TRUE(w->reviveDeclined);
-    EXPECT_TRUE(w->stageEnding);
+    EXPECT_TRUE(w->StageEnding());
     EXPECT_EQ(w->getChildByTag(13579), nullptr);
     for (int i = 0; i < 300 && w->result == StageResult::None; ++i) {
         step();
-        EXPECT_FALSE(w->reviveOffered);
+        EXPECT_FALSE(w->ReviveOffered());
     }
     EXPECT_EQ(w->result, StageResult::Lost);
     EXPECT_TRUE(path().balls.empty());

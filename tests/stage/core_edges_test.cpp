@@ -108,7 +108,7 @@ TEST_F(CoreEdgesTest, SpeedCapLeavesRoomForTheSlowDownOnABossStage) {
     for (const Case& c : cases) {
         w->stageType = c.type;
         w->speedReduction = c.reduction;
-        w->stageEnding = c.ending;
+        w->phase = c.ending ? StagePhase::Ending : StagePhase::Playing;
         w->freezeOnEnd = false;
         w->paths[0].balls.assign(1, ball(1, 1, 19300, 1));
         setSpeed(w, c.base);
@@ -118,7 +118,7 @@ TEST_F(CoreEdgesTest, SpeedCapLeavesRoomForTheSlowDownOnABossStage) {
     }
     w->stageType = 0;
     w->speedReduction = 0.f;
-    w->stageEnding = false;
+    w->phase = StagePhase::Playing;
 }
 
 // The end check sees more balls in the holes than allowed: it opens the offer (once) while
@@ -149,9 +149,9 @@ TEST_F(CoreEdgesTest, EndCheckOffersTheReviveOrDrains) {
         w->paths[0].balls.push_back(ball(1, 1, 19600, 1));
         w->CheckOverScheduleSelector(0.1f);
         w->CheckOverScheduleSelector(0.1f);
-        EXPECT_EQ(w->reviveOffered, c.offered) << c.inHole << " " << c.revives << " " << c.declined;
+        EXPECT_EQ(w->ReviveOffered(), c.offered) << c.inHole << " " << c.revives << " " << c.declined;
         EXPECT_EQ(ChildrenWithTag(w, kRevivePanelTag), c.offered ? 1 : 0) << c.revives;
-        EXPECT_EQ(w->stageEnding, c.drains) << c.revives << " " << c.declined;
+        EXPECT_EQ(w->StageEnding(), c.drains) << c.revives << " " << c.declined;
         EXPECT_EQ(w->result, StageResult::None);
         if (c.drains) {
             EXPECT_FALSE(w->freezeOnEnd);
@@ -171,7 +171,7 @@ TEST_F(CoreEdgesTest, OfferAtOneHoleStopsEveryPath) {
     w->paths[1].balls.push_back(ball(2, 1, 19300, 2, 1));
     setSpeed(w, 2.f);
     update(w, 1);
-    ASSERT_TRUE(w->reviveOffered);
+    ASSERT_TRUE(w->ReviveOffered());
     EXPECT_EQ(w->paths[1].balls[0].pos, 19300);
     EXPECT_EQ(w->paths[0].balls.size(), 1u);
     update(w, 3);
@@ -194,15 +194,15 @@ TEST_F(CoreEdgesTest, DeclineDrainsBothPathsThenFails) {
     setSpeed(w, 0.5f);
     w->schedule(schedule_selector(HelloWorld::ScheduleSelector), 0.01f);
     w->schedule(schedule_selector(HelloWorld::CheckOverScheduleSelector), 0.1f);
-    for (int i = 0; i < 120 && !w->reviveOffered; ++i) step();
-    ASSERT_TRUE(w->reviveOffered);
+    for (int i = 0; i < 120 && !w->ReviveOffered(); ++i) step();
+    ASSERT_TRUE(w->ReviveOffered());
     EXPECT_EQ(w->ballsInHole, 0);
     w->menuRealiveCloseCallback(nullptr);
     for (const OnePathDesInfo& path : w->paths) EXPECT_FLOAT_EQ(path.speed, 48.f * w->frameFactor);
     int frames = 0;
     for (; frames < 300 && w->result == StageResult::None; ++frames) {
         step();
-        ASSERT_FALSE(w->reviveOffered) << "frame " << frames;
+        ASSERT_FALSE(w->ReviveOffered()) << "frame " << frames;
     }
     EXPECT_EQ(w->result, StageResult::Lost);
     EXPECT_TRUE(w->paths[0].balls.empty());
@@ -270,7 +270,7 @@ TEST_F(CoreEdgesTest, ResultsGoIntoTheStatusOnlyWhenBetter) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->bestScore, c.storedBest);
         w->score = c.score;
-        w->stageEnding = true;
+        w->EndStage();
         w->GameOverScheduleSelector(1.f);
         EXPECT_EQ(w->result, StageResult::Won);
         EXPECT_EQ(w->stars, c.stars) << c.score;

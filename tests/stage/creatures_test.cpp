@@ -125,9 +125,9 @@ TEST_F(BeetleTest, TheLastKillEndsTheStageOnceThreeSecondsLater) {
     runFor(1.4);
     EXPECT_EQ(w->bugsKilled, 2);
     EXPECT_TRUE(w->countedTargetDone);
-    EXPECT_TRUE(w->firstFastMove);
+    EXPECT_TRUE(w->FeaturesHeld());
     // Decided: the chains stand and no ball reaches a hole while the end notice comes.
-    EXPECT_TRUE(w->stageEnding);
+    EXPECT_TRUE(w->StageEnding());
     ASSERT_NE(w->progressBar, nullptr);
     EXPECT_FLOAT_EQ(w->progressBar->getScaleX(), 1.f);
     // A further beetle counts but does not end the stage twice.
@@ -148,7 +148,7 @@ TEST_F(BeetleTest, TheLastKillEndsTheStageOnceThreeSecondsLater) {
 TEST_F(BeetleTest, ABirdEatsTheFirstBeetleAndItsKillCounts) {
     w = enterStill(1);
     ASSERT_NE(w, nullptr);
-    w->firstFastMove = false;
+    w->phase = StagePhase::Playing;
     const int bug = layTwoWaves(5 * S());
     w->CheckBirdEatBugsScheduleSelector(10.f);
     EXPECT_EQ(w->birdPath, 0);
@@ -187,7 +187,7 @@ TEST_F(BeetleTest, NoBirdComesWithoutAPreyFarEnoughIn) {
         clearChains(w);
         for (mc::Node* bird : atZ(w, kFlyerZ)) bird->removeFromParent();
         w->birdPrey = 0;
-        w->firstFastMove = c.opening;
+        w->phase = c.opening ? StagePhase::Opening : StagePhase::Playing;
         add(w, 1, c.front, 1);
         add(w, kBug, c.front - S(), 1);
         if (c.twoWaves) add(w, 2, c.front - 6 * S(), 2);
@@ -200,7 +200,7 @@ TEST_F(BeetleTest, NoBirdComesWithoutAPreyFarEnoughIn) {
 TEST_F(BeetleTest, ABirdWhosePreyIsGoneEatsNothing) {
     w = enterStill(1);
     ASSERT_NE(w, nullptr);
-    w->firstFastMove = false;
+    w->phase = StagePhase::Playing;
     layTwoWaves(5 * S());
     w->CheckBirdEatBugsScheduleSelector(10.f);
     clearChains(w);
@@ -320,7 +320,7 @@ TEST_F(BugItemTest, ARunningBeetleFacesAlongItsPath) {
 TEST_F(CreaturesTest, VictoryBeetlesPayTenPointsEveryFifthFrameOfTheirPath) {
     HelloWorld* w = enterStill(8);
     ASSERT_NE(w, nullptr);
-    w->stageEnding = true;
+    w->EndStage();
     w->ShowLastBonus();
     ASSERT_EQ(w->bonusBugs.size(), 2u);
     const int start = w->bonusBugs[0].pos;

@@ -32,7 +32,7 @@ protected:
     // Plays the results as the end of a won stage does.
     void results(int score) {
         w->score = score;
-        w->stageEnding = true;
+        w->EndStage();
         w->GameOverScheduleSelector(1.f);
     }
     HelloWorld* w = nullptr;
@@ -86,7 +86,7 @@ TEST_F(EndTest, FirstClearNoticeOrVictoryRun) {
         clearChains(w);
         w->unscheduleAllSelectors();
         w->CheckOverScheduleSelector(0.1f);
-        EXPECT_TRUE(w->stageEnding);
+        EXPECT_TRUE(w->StageEnding());
         EXPECT_EQ(w->isScheduled(schedule_selector(HelloWorld::DelayTargetOverShowScheduleSelector)), c.notice);
         EXPECT_EQ(w->bonusBugs.size(), c.notice ? 0u : 1u);
         EXPECT_EQ(CGameStatusMgr::instance().GetReachStage(), c.reach);
@@ -129,7 +129,7 @@ TEST_F(EndTest, ProgressBarNeverGoesBack) {
 
 TEST_F(EndTest, VictoryRunEndsInTheResults) {
     CGameStatusMgr::instance().setStage(1);
-    w->stageEnding = true;
+    w->EndStage();
     w->ShowLastBonus();
     ASSERT_EQ(w->bonusBugs.size(), 1u);
     for (int i = 0; i < 600 && w->result == StageResult::None; ++i) step();
@@ -144,11 +144,11 @@ TEST_F(EndTest, ReviveDrivesTheChainsBackThenBringsThemIn) {
     w->paths[0].balls.push_back(ball(1, 1, hole - 100, 1));
     w->paths[0].balls.push_back(ball(2, 2, hole - 100 - S(), 1));
     w->ballsInHole = 3;
-    w->reviveOffered = true;
+    w->OpenReviveOffer();
     w->baseSpeed = 0.5f;
     w->schedule(schedule_selector(HelloWorld::ScheduleSelector), 0.01f);
     w->menuRealiveCallback(nullptr);
-    EXPECT_FALSE(w->reviveOffered);
+    EXPECT_FALSE(w->ReviveOffered());
     EXPECT_EQ(w->ballsInHole, 0);
     EXPECT_EQ(w->reviveCount, 1);
     for (int i = 0; i < 600 && w->reviveRetreat; ++i) step();

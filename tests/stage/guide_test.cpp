@@ -37,7 +37,7 @@ TEST_F(GuideTest, StageOneLessonStartsWhenTheOpeningEndsAndPausesTheStage) {
     tap(mc::Vec2(300.f, 400.f));
     EXPECT_EQ(w->flyingShots.size(), shots);
     EXPECT_EQ(guide(), nullptr);
-    for (int i = 0; i < 3600 && w->firstFastMove; ++i) step();
+    for (int i = 0; i < 3600 && w->InOpening(); ++i) step();
     ASSERT_NE(guide(), nullptr);
     EXPECT_EQ(guide()->kind, GuideLayer::kBasic);
     EXPECT_EQ(guide()->step, 1);

@@ -280,7 +280,7 @@ protected:
     void SetUp() override {
         ItemsTest::SetUp();
         CUserDataMgr::instance().LoadData();  // two of every normal item
-        w->firstFastMove = false;
+        w->phase = StagePhase::Playing;
     }
     void showButtonsOf(int stage) {
         w->stageId = stage;
@@ -423,15 +423,18 @@ TEST_F(ItemButtonsTest, PressWithoutStockOrWhileBusyUsesNothing) {
 
     struct Case {
         const char* busy;
-        bool* flag;
-    } cases[] = {{"revive offered", &w->reviveOffered},
-                 {"tutorial step", &w->guideRunning},
-                 {"opening run", &w->firstFastMove},
-                 {"stage decided", &w->stageEnding}};
+        bool* flag;          // a gate flag, or
+        StagePhase phase;    // the phase the stage is in (with no flag)
+    } cases[] = {{"revive offered", nullptr, StagePhase::Offer},
+                 {"tutorial step", &w->guideRunning, StagePhase::Playing},
+                 {"opening run", nullptr, StagePhase::Opening},
+                 {"stage decided", nullptr, StagePhase::Ending}};
     for (const Case& c : cases) {
-        *c.flag = true;
+        if (c.flag) *c.flag = true;
+        w->phase = c.phase;
         press(3);
-        *c.flag = false;
+        if (c.flag) *c.flag = false;
+        w->phase = StagePhase::Playing;
         EXPECT_EQ(count(3), 2) << c.busy;
         EXPECT_EQ(w->gunItemKind, 0) << c.busy;
     }

@@ -134,8 +134,8 @@ TEST_F(SetupTest, OpeningThenPlayWithTheFirstWavesEntering) {
     EXPECT_FALSE(w->touchForbidden);
     playUntilStarted(w);
     EXPECT_TRUE(w->isTouchEnabled());
-    for (int i = 0; i < 600 && w->firstFastMove; ++i) step();
-    EXPECT_FALSE(w->firstFastMove);
+    for (int i = 0; i < 600 && w->InOpening(); ++i) step();
+    EXPECT_FALSE(w->InOpening());
     EXPECT_GE(w->paths[0].balls[0].pos, 19200 + 4 * S());
     EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::CheckGeneBallScheduleSelector)));
     EXPECT_TRUE(w->isScheduled(schedule_selector(HelloWorld::SpeedCheckScheduleSelector)));

@@ -146,7 +146,7 @@ const std::vector<int>& HelloWorld::ChestItems(int stage) {
 }
 
 void HelloWorld::CheckRandomAwardScheduleSelector(float) {
-    if (firstFastMove || stageEnding || !sceneInfo) return;
+    if (FeaturesHeld() || StageEnding() || !sceneInfo) return;
     const std::vector<ItemLikeStoneInfo>& places = sceneInfo->randomAwardItems;
     // A stage without places for its chest has nothing to draw: no chest.
     if (places.empty()) return;

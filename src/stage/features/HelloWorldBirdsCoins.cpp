@@ -87,12 +87,12 @@ void HelloWorld::HandleCoinFlyAlway(const mc::Vec2& from) {
 // ---- the counter and the end
 
 void HelloWorld::LoadSpecialUI() {
-    if (!sceneInfo || (stageType != 3 && stageType != 4 && stageType != 7)) return;
+    if (!sceneInfo || (stageType != 3 && stageType != stagetype::kKillBugs && stageType != 7)) return;
     // The goal is known from the stage data already; the counter shows it from the start.
     const OtherPlayData& other = sceneInfo->other;
-    if (stageType == 3) birdsToSave = other.saveNumNeed;
-    if (stageType == 4) bugsToKill = other.killNumNeed;
-    if (stageType == 7) coinsToCollect = other.collectNum;
+    if (stageType == stagetype::kSaveBirds) birdsToSave = other.saveNumNeed;
+    if (stageType == stagetype::kKillBugs) bugsToKill = other.killNumNeed;
+    if (stageType == stagetype::kCollectCoins) coinsToCollect = other.collectNum;
     if (mc::Sprite* back = stageart::MakeSprite("ui_Special_Target_Bg.png")) {
         back->setPosition(135.f, 415.f);
         back->setScaleX(1.2f);
@@ -103,13 +103,13 @@ void HelloWorld::LoadSpecialUI() {
     float size = 70.f;
     int done = bugsKilled;
     int need = bugsToKill;
-    if (stageType == 3) {
+    if (stageType == stagetype::kSaveBirds) {
         mc::SpriteFrameCache::instance().addSpriteFramesWithFile("BirdFly.plist");
         iconName = "BirdFly_0.png";
         size = 120.f;
         done = birdsSaved;
         need = birdsToSave;
-    } else if (stageType == 7) {
+    } else if (stageType == stagetype::kCollectCoins) {
         iconName = "ui_Choose_Item_coin.png";
         done = coinsCollected;
         need = coinsToCollect;
@@ -129,7 +129,7 @@ void HelloWorld::LoadSpecialUI() {
     // show wrong digits, so the birds' counter reads it at its own size like the others.
     targetLabel = mc::LabelAtlas::create(text, "ui_Game_Special_Number.png", 15, 23, '0');
     if (!targetLabel) return;
-    targetLabel->setAnchorPoint(stageType == 3 ? mc::Vec2(0.5f, 0.5f) : mc::Vec2(0.f, 0.5f));
+    targetLabel->setAnchorPoint(stageType == stagetype::kSaveBirds ? mc::Vec2(0.5f, 0.5f) : mc::Vec2(0.f, 0.5f));
     targetLabel->setPosition(145.f, 415.f);
     addChild(targetLabel, kCounterZ);
 }
@@ -139,9 +139,9 @@ void HelloWorld::LoadSpecialUI() {
 void HelloWorld::CountedTargetComplete() {
     if (countedTargetDone) return;
     countedTargetDone = true;
-    firstFastMove = true;
+    targetMet = true;
     if (progressBar) progressBar->setScaleX(1.f);
     UpdateProcessShow();
-    stageEnding = true;
+    EndStage();
     scheduleOnce(schedule_selector(HelloWorld::DelayTargetOverShowScheduleSelector), 3.0f);
 }

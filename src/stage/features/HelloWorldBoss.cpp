@@ -70,7 +70,7 @@ mc::Animate* DeathAnimation(const char* prefix, int frames) {
 
 void HelloWorld::LoadBossInfo() {
     const OtherPlayData& other = sceneInfo->other;
-    const bool kill = stageType == 1;
+    const bool kill = stageType == stagetype::kKillBoss;
     const int id = kill ? other.killBossId : other.saveBossId;
     const BossDesInfo* des = FindBoss(id);
     // Without its record the stage has no boss: no bars, no attacks, no ball flies anywhere.
@@ -146,7 +146,7 @@ void HelloWorld::LoadBossInfo() {
 // ---- movements
 
 bool HelloWorld::BossStandingBy() const {
-    mc::Armature* armature = stageType == 1 ? dynamic_cast<mc::Armature*>(bossNode) : nullptr;
+    mc::Armature* armature = stageType == stagetype::kKillBoss ? dynamic_cast<mc::Armature*>(bossNode) : nullptr;
     return armature && armature->getAnimation()->getCurrentMovementIndex() == kBossStandBy;
 }
 
@@ -219,7 +219,7 @@ void HelloWorld::AttackBossCallBack(mc::Node* ball) {
     if (bossHealth >= 1) {
         const float fill = float(bossHealth) * bossBarFullScale / float(bossMaxHealth);
         if (bossBarFill) bossBarFill->setScaleX(fill);
-        if (stageType == 1) {
+        if (stageType == stagetype::kKillBoss) {
             if (BossStandingBy()) {
                 static_cast<mc::Armature*>(bossNode)->getAnimation()->playByIndex(kBossHit, -1, 0);
             }
@@ -249,7 +249,7 @@ void HelloWorld::AttackBossCallBack(mc::Node* ball) {
 
 void HelloWorld::BossDefeated() {
     // Items, chests and the boss stop; the chains stand still from here on.
-    firstFastMove = true;
+    targetMet = true;
     touchForbidden = true;
     if (progressBar) progressBar->setScaleX(1.f);
     UpdateProcessShow();
@@ -278,7 +278,7 @@ void HelloWorld::BossDefeated() {
 
 void HelloWorld::BossWordsNotification(mc::Ref*) {
     mc::NotificationCenter::instance().removeObserver(this, "Boss_Words_1");
-    if (stageType == 2) {
+    if (stageType == stagetype::kSaveBoss) {
         BossFreed();
     } else {
         BossDeath();
@@ -331,7 +331,7 @@ void HelloWorld::BossCallBack(mc::Node* node) {
     const mc::Vec2 at = node->getPosition();
     if (node == bossNode) bossNode = nullptr;
     node->removeFromParent();
-    if (stageType == 2) {
+    if (stageType == stagetype::kSaveBoss) {
         schedule(schedule_selector(HelloWorld::BossOverTextShowScheduleSelector), 1.0f);
         return;
     }

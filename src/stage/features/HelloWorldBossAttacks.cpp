@@ -126,7 +126,7 @@ void HelloWorld::CheckBossSpeedBugsScheduleSelector(float) {
         if (!touchForbidden) BossAttackLands();
         return;
     }
-    if (firstFastMove || bossHealth <= 0 || !BossStandingBy()) return;
+    if (FeaturesHeld() || bossHealth <= 0 || !BossStandingBy()) return;
     StartBossAttack(1);
 }
 
@@ -152,7 +152,7 @@ void HelloWorld::BossCircleCallBack() {
     UpdateAllPathSpeeds();
     for (const OnePathDesInfo& path : paths) {
         for (const BallDes& b : path.balls) {
-            if (b.type != 100) continue;
+            if (b.type != balltype::kWaveEnd) continue;
             mc::Sprite* sprite = BallSprite(b.id);
             if (!sprite || sprite->getChildByTag(kBugBuffTag)) continue;
             mc::Sprite* buff = stageart::MakeSprite("Bug_Buff.png");
@@ -179,7 +179,7 @@ void HelloWorld::DoBossChangeColor(int count) {
             const BallDes& a = balls[i];
             BallDes& b = balls[i + 1];
             if (a.pos < kChangeWalkEnd) break;
-            if (a.type == 100 || b.type == 100 || b.prop != 0) continue;
+            if (a.type == balltype::kWaveEnd || b.type == balltype::kWaveEnd || b.prop != 0) continue;
             if (a.type != b.type) continue;
             ShowBossNotice("ui_Boss_Notice_1.png", 3.0f, 100);
             const int third = i + 2 < balls.size() ? balls[i + 2].type : a.type;

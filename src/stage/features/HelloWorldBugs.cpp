@@ -142,14 +142,14 @@ void HelloWorld::KillBeetle(int l, int index, bool byBird) {
     if (mc::Sprite* shadow = ShadowSprite(bug.id)) shadow->removeFromParent();
     mc::Sprite* sprite = BallSprite(bug.id);
     spriteCache_.erase(bug.id);
-    spriteCache_.erase(bug.id + 100000);
+    spriteCache_.erase(bug.id + tag::kShadowOffset);
     const mc::SEL_CallFuncN done = l == 0 ? callfuncN_selector(HelloWorld::BugDeathCallBack)
                                       : callfuncN_selector(HelloWorld::BugDeathCallBack1);
     if (sprite) {
         // The picture outlives its record while it fades: it must not answer to the id.
         sprite->setTag(-1);
         sprite->stopAllActions();
-        if (stageType == 4 && !byBird) {
+        if (stageType == stagetype::kKillBugs && !byBird) {
             sprite->setZOrder(kDyingBugZ);
             const float width = sprite->getContentSize().width;
             const float small = width > 0.f ? 0.5f * 60.f / width : sprite->getScale();
@@ -160,7 +160,7 @@ void HelloWorld::KillBeetle(int l, int index, bool byBird) {
         } else {
             sprite->runAction(mc::Sequence::create(mc::FadeTo::create(1.f, 1), mc::CallFuncN::create(this, done)));
         }
-    } else if (stageType == 4) {
+    } else if (stageType == stagetype::kKillBugs) {
         AddBugKillNum();  // nothing to watch: it counts at once
     }
     CAudioMgr::instance().PlayEffect("BugDeath.mp3");
@@ -171,7 +171,7 @@ void HelloWorld::KillBeetle(int l, int index, bool byBird) {
 }
 
 void HelloWorld::BugDeathCallBack(mc::Node* bug) {
-    if (stageType == 4) AddBugKillNum();
+    if (stageType == stagetype::kKillBugs) AddBugKillNum();
     if (bug) bug->removeFromParent();
 }
 
@@ -197,7 +197,7 @@ mc::Vec2 HelloWorld::OffScreenPoint() {
 
 // Every 10 s a bird may come for the first beetle of a chain that holds more than one wave.
 void HelloWorld::CheckBirdEatBugsScheduleSelector(float) {
-    if (firstFastMove || paths.empty() || !sceneInfo) return;
+    if (FeaturesHeld() || paths.empty() || !sceneInfo) return;
     if (lrand48() % 100 > sceneInfo->birdEatProb) return;
     const int r = int(lrand48() % long(paths.size()));
     if (!CheckBallWavesBigerThanOne(r)) return;

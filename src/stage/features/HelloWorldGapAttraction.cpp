@@ -15,7 +15,7 @@ void HelloWorld::CheckAndDoSpecialBackSelector(float) {
         for (int k = int(balls.size()) - 1; k > 0; --k) {
             const BallDes& b = balls[size_t(k)];
             const BallDes& f = balls[size_t(k - 1)];
-            if ((b.type == f.type || b.type == 100) && b.pos < f.pos - s - 10) {
+            if ((b.type == f.type || b.type == balltype::kWaveEnd) && b.pos < f.pos - s - 10) {
                 anchor = k - 1;
                 break;
             }

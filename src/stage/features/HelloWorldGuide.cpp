@@ -63,7 +63,7 @@ void HelloWorld::DoGuide() {
         }
         case 2:
             // At the end of the opening only (the streak hook never runs here).
-            if (firstFastMove) scheduleOnce(schedule_selector(HelloWorld::CheckRandomAwardGuideScheduleSelector), 2.f);
+            if (FeaturesHeld()) scheduleOnce(schedule_selector(HelloWorld::CheckRandomAwardGuideScheduleSelector), 2.f);
             return;
         case 3:
         case 4:
@@ -77,7 +77,7 @@ void HelloWorld::DoGuide() {
         }
         case 5: {
             // Once per play, at the end of the opening; stage 5 is never marked as seen.
-            if (!guideRunning || guideSubStep != 0 || !firstFastMove) return;
+            if (!guideRunning || guideSubStep != 0 || !FeaturesHeld()) return;
             mc::Vec2 at;
             if (!GuideBallPointOrEnd(3, at)) return;
             if (gun) gun->UpdateBalls(4, 4);
@@ -249,7 +249,7 @@ void HelloWorld::SaveBirdsGuideNotification3(mc::Ref*) {
 // ---- stage 2
 
 void HelloWorld::CheckRandomAwardGuideScheduleSelector(float) {
-    if (stageEnding || !sceneInfo) return;
+    if (StageEnding() || !sceneInfo) return;
     const std::vector<ItemLikeStoneInfo>& entries = sceneInfo->randomAwardItems;
     // No places for a chest: nothing to draw, so no chest and no lesson.
     if (entries.empty()) return;

@@ -97,7 +97,7 @@ void HelloWorld::reLoadSpecialItems() {
 }
 
 void HelloWorld::menuUseItemCallback(mc::Ref* sender) {
-    if (reviveOffered || guideRunning || firstFastMove || stageEnding) return;
+    if (ReviveOffered() || guideRunning || FeaturesHeld() || StageEnding()) return;
     mc::Node* button = dynamic_cast<mc::Node*>(sender);
     if (!button) return;
     mc::Node* parent = getParent();

@@ -75,13 +75,13 @@ void HelloWorld::ReleaseInsertion(OnePathDesInfo& path, int id) {
 void HelloWorld::DestroyBallsInScope(const mc::Vec2& point, int radius, bool quarterEnergy, bool burn) {
     const float r2 = float(radius) * float(radius);
     const float energyEach = quarterEnergy ? energyPerBall * 0.25f : energyPerBall;
-    const bool bossStage = stageType == 1 || stageType == 2;
+    const bool bossStage = stageType == stagetype::kKillBoss || stageType == stagetype::kSaveBoss;
     for (int l = 0; l < int(paths.size()); ++l) {
         OnePathDesInfo& path = paths[size_t(l)];
         std::vector<int> hitIds;
         for (size_t k = 0; k + 1 < path.balls.size(); ++k) {
             const BallDes& b = path.balls[k];
-            if (b.type == 100 || b.pos < 0 || size_t(b.pos) >= path.points.size()) continue;
+            if (b.type == balltype::kWaveEnd || b.pos < 0 || size_t(b.pos) >= path.points.size()) continue;
             if (CaculateNoSqrtDistanceBetween(point, path.points[size_t(b.pos)]) < r2) hitIds.push_back(b.id);
         }
         if (hitIds.empty()) continue;
@@ -201,7 +201,7 @@ void HelloWorld::HandleMutiChangeColor(const mc::Vec2& point, int colour) {
     for (OnePathDesInfo& path : paths) {
         for (size_t k = 0; k + 1 < path.balls.size(); ++k) {
             BallDes& b = path.balls[k];
-            if (b.type == 100 || b.prop != 0 || b.pos < 0 || size_t(b.pos) >= path.points.size()) continue;
+            if (b.type == balltype::kWaveEnd || b.prop != 0 || b.pos < 0 || size_t(b.pos) >= path.points.size()) continue;
             if (CaculateNoSqrtDistanceBetween(point, path.points[size_t(b.pos)]) >= r2) continue;
             b.type = colour;
             mc::Sprite* sprite = BallSprite(b.id);

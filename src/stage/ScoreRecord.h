@@ -1,0 +1,22 @@
+#pragma once
+// The stage's description, score and stars.
+struct SceneInfo;
+
+struct StageInfoRecord {
+    int stageId = 0;
+    int stageType = 0;   // target kind (stagetype:: in StageIds.h)
+    long startTime = 0;
+    const SceneInfo* sceneInfo = nullptr;  // null when the stage is missing from the table
+    // Frame-rate measurement of the first frames.
+    double frameTimeSum = 0.0;
+    int frameTimeCount = 0;
+};
+
+struct ScoreRecord {
+    int score = 0;
+    int bestScore = 0;         // the stage's best before this play
+    int eraseStreak = 0;       // erases in a row without a miss
+    int scoreBonusPerBall = 0;
+    float progressShown = 1.f; // smallest fraction of balls left shown so far
+    int stars = 0;
+};
