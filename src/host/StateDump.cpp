@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "host/HostHooks.h"
+#include "progress/CGameStatusMgr.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ const std::set<std::string>& OverlayClasses() {
     static const std::set<std::string> names = {
         "PauseLayer",    "GameVictoryLayer", "GameFailureLayer", "WordsLayer",   "ChooseItemLayer",
         "GunsPropLayer", "GetMoneyLayer",    "RecoverLayer",     "GoodPlayLayer", "GuideLayer",
-        "GameInLoadingLayer"};
+        "GameInLoadingLayer", "ScoreTableLayer", "TaskBoardLayer", "SignInAwardLayer", "DailyBossLayer",
+        "EndlessOverLayer"};
     return names;
 }
 
@@ -68,6 +70,10 @@ nlohmann::ordered_json BuildStateLine(long frame) {
     const mc::Node* scene = mc::Director::instance().getRunningScene();
     const mc::Node* screen = scene ? ScreenLayer(scene) : nullptr;
     line["scene"] = screen ? NodeClassName(screen) : scene ? NodeClassName(scene) : "";
+    // What the stage plays (the mode the player status holds for the stage scene).
+    static const char* const kModes[] = {"campaign", "endless", "daily-boss"};
+    const int mode = CGameStatusMgr::instance().playMode;
+    line["mode"] = mode >= 0 && mode <= 2 ? kModes[mode] : "campaign";
     nlohmann::ordered_json overlays = nlohmann::ordered_json::array();
     if (scene) CollectOverlays(scene, screen, overlays);
     if (screen) CollectOverlays(screen, nullptr, overlays);

@@ -6,6 +6,32 @@
 
 namespace {
 
+// The modes around the campaign: the endless table, the daily gift, today's tasks, the
+// achievements started, and the daily boss.
+void FillModes(nlohmann::ordered_json& out) {
+    const CGameStatusMgr& s = CGameStatusMgr::instance();
+    out["survivalScore"] = s.GetSurvivalBestScore();
+    nlohmann::ordered_json top = nlohmann::ordered_json::array();
+    for (int r = 1; r <= CGameStatusMgr::kEndlessTopCount; ++r) top.push_back(s.GetEndlessTop(r));
+    out["endlessTop"] = top;
+    out["signInAward"] = {{"day", s.GetSignInIndex()}, {"time", s.GetSignInTime()}};
+    nlohmann::ordered_json tasks = nlohmann::ordered_json::object();
+    for (const auto& entry : s.GetDailyTaskProgress()) {
+        if (s.TodayTask(entry.first)) tasks[std::to_string(entry.first)] = {entry.second.progress, entry.second.awarded};
+    }
+    out["dailyTaskGroup"] = s.GetDailyTaskGroup();
+    out["dailyTasks"] = tasks;
+    nlohmann::ordered_json achievements = nlohmann::ordered_json::object();
+    for (int id = 1; id <= CGameStatusMgr::kAchievementCount; ++id) {
+        if (s.GetAchievementProgress(id) == 0 && !s.GetAchievementComplete(id)) continue;
+        achievements[std::to_string(id)] = {s.GetAchievementProgress(id), s.GetAchievementComplete(id),
+                                            s.GetAchievementAwarded(id)};
+    }
+    out["achievements"] = achievements;
+    out["dailyBossTime"] = s.GetDailyBossTime();
+    out["dailyBossOpen"] = s.IsDailyBossOpen();
+}
+
 void FillStatus(nlohmann::ordered_json& out) {
     const CGameStatusMgr& s = CGameStatusMgr::instance();
     out["currentStage"] = s.getStage();
@@ -25,6 +51,7 @@ void FillStatus(nlohmann::ordered_json& out) {
     }
     out["stars"] = stars;
     out["bestScores"] = best;
+    FillModes(out);
 }
 
 HostHookRegistrar registrar([](HostHooks& hooks) { hooks.statusState = FillStatus; });

@@ -68,6 +68,7 @@ void CGameStatusMgr::UpdateHealthTimes() {
 }
 
 void CGameStatusMgr::SendEvent(int type, int amount, int /*extra*/) {
+    CountAchievements(type, amount);
     const auto& groups = CConfigFileMgr::instance().GetDailyTaskInfo();
     auto group = groups.find(dailyTaskGroup);
     if (group == groups.end()) return;

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "data/AwardInfo.h"
+
 // Progress of one daily task.
 struct DailyTaskState {
     int progress = 0;
@@ -110,6 +112,67 @@ public:
     // A stage number brought into 1..108 (stored values are used as they are elsewhere).
     static int ClampStage(int stage);
 
+    // ---- endless mode, daily boss, sign-in awards, achievements, score table ----
+    // (CGameStatusModes.cpp; the keys of our own are in StoreKeys.h)
+    enum PlayMode { kCampaign = 0, kEndless = 1, kDailyBoss = 2 };
+    static constexpr int kEndlessTopCount = 10;
+    static constexpr int kAchievementCount = 30;
+    // The daily boss opens with the stage after the first lessons, as the recovery popup has it.
+    static constexpr int kDailyBossFirstReachStage = 8;
+    // What the next stage scene plays; set by the screen that starts it, never stored.
+    int playMode = kCampaign;
+    // The daily boss stage being played (an id of the daily boss table) while playMode is kDailyBoss.
+    int dailyBossStage = 0;
+
+    // "A new day": another UTC day of month, or more than 86 400 s later.
+    static bool IsNewDay(long long then, long long now);
+    // Gives every award of the list (coins, special items, normal items); others are skipped.
+    void GrantAwards(const std::vector<AwardInfo>& awards);
+
+    // The score table's endless list: rank 1..10, 0 for an empty place.
+    int GetEndlessTop(int rank) const;
+    // Puts a finished endless run into the ten best; the rank it took, or 0 below them all.
+    int RecordEndlessScore(int score);
+    // "SurvivalScore" through SaveSurvivalHighScore, only when higher; true when it was.
+    bool UpdateSurvivalBestScore(int score);
+    int GetEndlessRuns() const { return endlessRuns; }
+    void AddEndlessRun();
+
+    // The sign-in award: due on a new day since "AwardTime"; taking it advances "AwardIndex"
+    // through the days of "DailyAward.xml" and starts again after the last. Returns the day
+    // given (1-based), 0 when none was due or the file has no days.
+    bool IsSignInAwardDue() const;
+    int TakeSignInAward(std::vector<AwardInfo>* given = nullptr);
+    int GetSignInIndex() const { return signInAwardIndex; }
+    // The first start: the round begins today, with no gift until the next day.
+    void BeginSignInRound();
+    int GetSignInTime() const { return signInAwardTime; }
+
+    // Today's task taskId: the task record of today's group, or null.
+    const DailyTaskDes* TodayTask(int taskId) const;
+    // Claims a finished, unclaimed task of today's group: its award arrives and its awarded
+    // flag is set. False (nothing changes) otherwise.
+    bool ClaimDailyTask(int taskId, std::vector<AwardInfo>* given = nullptr);
+
+    // Achievements (ids 1..30 over all groups of "Achievement.xml").
+    const DailyTaskDes* AchievementOf(int id) const;
+    int GetAchievementProgress(int id) const;
+    int GetAchievementComplete(int id) const;
+    int GetAchievementAwarded(int id) const;
+    bool ClaimAchievement(int id, std::vector<AwardInfo>* given = nullptr);
+
+    // The daily boss: one challenge a UTC day, opened from reached stage 8 on.
+    int GetDailyBossTime() const { return dailyBossTime; }
+    bool IsDailyBossOpen() const;
+    // Today's stage of the daily boss table (drawn by the day number), 0 when the table is empty.
+    int TodayDailyBossStage() const;
+    // Seconds until the next challenge opens (0 while one is open).
+    int SecondsToNextDailyBoss() const;
+    // Takes today's challenge: "DailyBossTime" = now, the counter of challenges + 1.
+    void StartDailyBossChallenge();
+    // A won challenge: the daily boss award table's player awards and full health.
+    std::vector<AwardInfo> GrantDailyBossWin();
+
 private:
     friend class CUserDataMgr;
     CGameStatusMgr() = default;
@@ -151,4 +214,19 @@ private:
     int specialItemUseTimes = 0;
     int bestAwardLeftTime = 0;
     std::map<int, DailyTaskState> dailyTaskProgress;
+
+    void CountAchievements(int type, int amount);
+    int endlessTop[kEndlessTopCount + 1] = {};
+    int endlessRuns = 0;
+    int signInAwardTime = 0;
+    int signInAwardIndex = 0;
+    int signInTimes = 0;
+    int dailyBossTime = 0;
+    int dailyBossTimes = 0;
+    struct AchievementState {
+        int progress = 0;
+        int complete = 0;
+        int awarded = 0;
+    };
+    AchievementState achievements[kAchievementCount + 1] = {};
 };

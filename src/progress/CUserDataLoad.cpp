@@ -44,6 +44,7 @@ void CUserDataMgr::LoadData() {
     ApplyDayChange();
     LoadGunsAndItems();
     Status().UpdateHealthTimes();
+    LoadModes();
 }
 
 void CUserDataMgr::LoadStages() {

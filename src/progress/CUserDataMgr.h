@@ -53,6 +53,11 @@ public:
     void SaveNormalItemNum(int id, int v);
     void SaveSpecialItemNum(int id, int v);
 
+    // Keys of our own (StoreKeys.h).
+    void SaveEndlessTop(int rank, int v);
+    void SaveEndlessRuns(int v);
+    void SaveAchievementProgress(int id, int v);
+
     // Read-only keys that other screens consult ("DailyBossTime" for the recovery popup).
     int GetChallengeDailyBossTime() const;
 
@@ -63,4 +68,5 @@ private:
     void LoadDailyTasks();
     void ApplyDayChange();
     void LoadGunsAndItems();
+    void LoadModes();
 };

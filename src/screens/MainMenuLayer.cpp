@@ -41,6 +41,7 @@ bool MainMenuLayer::init() {
     AddLogo();
     AddPlayButton();
     AddToggles();
+    AddModeButtons();
     CJniCALLMgr::instance().SendGooglePlayEvent(3, 0, 0);
     schedule(schedule_selector(MainMenuLayer::SignInScheduleSelector), 0.1f);
     setKeypadEnabled(true);
@@ -106,6 +107,7 @@ void MainMenuLayer::ShowPair(mc::MenuItemImage* onItem, mc::MenuItemImage* offIt
 
 void MainMenuLayer::ForBidTouch(bool forbid) {
     if (playMenu) playMenu->setEnabled(!forbid);
+    if (modesMenu) modesMenu->setEnabled(!forbid);
 }
 
 void MainMenuLayer::menuClassicCallBack(mc::Ref*) {

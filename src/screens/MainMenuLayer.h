@@ -20,6 +20,13 @@ public:
     void menuSoundOnCallback(mc::Ref* sender);
     void menuFeedbackCallback(mc::Ref* sender);
     void keyBackClicked() override;
+    // The column of the modes around the campaign (MainMenuModes.cpp).
+    void menuEndlessCallback(mc::Ref* sender);
+    void menuTasksCallback(mc::Ref* sender);
+    void menuAchievementsCallback(mc::Ref* sender);
+    void menuScoresCallback(mc::Ref* sender);
+    // Once, when the opening has settled: the daily gift on a new day.
+    void SignInAwardScheduleSelector(float dt);
 
     // Every 0.1 s while the menu shows: the games service's sign-in state.
     void SignInScheduleSelector(float dt);
@@ -32,11 +39,13 @@ public:
     mc::MenuItemImage* soundOnItem = nullptr;
     mc::MenuItemImage* soundOffItem = nullptr;
     mc::MenuItemImage* feedbackItem = nullptr;
+    mc::Menu* modesMenu = nullptr;
 
 private:
     void AddLogo();
     void AddPlayButton();
     void AddToggles();
+    void AddModeButtons();
     // Shows exactly one button of a toggle pair: the "off" one while the switch is on.
     static void ShowPair(mc::MenuItemImage* onItem, mc::MenuItemImage* offItem, bool switchOn);
 };

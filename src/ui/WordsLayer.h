@@ -22,6 +22,8 @@ public:
     void ShowNhHealth();
     void ShowUnlockStage();
     void ShowNeedLastStage();
+    // Any notice picture, rising and fading for that many seconds.
+    void ShowNotice(const char* picture, float seconds) { ShowPicture(picture, seconds); }
     // One line per entry, line k starting k x 0.5 s after this call.
     void ShowOtherItemInfo(const std::vector<AwardInfo>& list);
     // A fixed award list: kind 2 the item pack, kind 6 the health pack; other kinds show nothing.

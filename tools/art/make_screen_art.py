@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_guide      # noqa: E402
 import screen_map        # noqa: E402
 import screen_menu       # noqa: E402
+import screen_modes      # noqa: E402
 import screen_overlays   # noqa: E402
 import screen_shop       # noqa: E402
 from screen_kit import GOLD, WHITE, digit_font  # noqa: E402
@@ -31,7 +32,7 @@ FONTS = [
 def main():
     for name, w, h, colon, grad in FONTS:
         digit_font(name, w, h, colon=colon, grad=grad)
-    for module in (screen_overlays, screen_menu, screen_map, screen_shop, screen_guide):
+    for module in (screen_overlays, screen_menu, screen_map, screen_shop, screen_guide, screen_modes):
         module.generate()
 
 
