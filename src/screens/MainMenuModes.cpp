@@ -1,5 +1,5 @@
 // The main menu's column of the modes around the campaign, and the daily gift on a new day.
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "engine/ActionInterval.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/MainMenuLayer.h"

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "screens/MainMenuLayer.h"
 #include "screens/SelectStageScene.h"
-#include "stage/StageArt.h"
-#include "stage/overlays/WordsLayer.h"
+#include "ui/StageArt.h"
+#include "ui/WordsLayer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "progress/CGameStatusMgr.h"
 
 namespace {

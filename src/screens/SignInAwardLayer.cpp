@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/CAudioMgr.h"
-#include "app/CGamePublic.h"
+#include "common/CAudioMgr.h"
+#include "common/CGamePublic.h"
 #include "data/CConfigFileMgr.h"
 #include "progress/CGameStatusMgr.h"
 

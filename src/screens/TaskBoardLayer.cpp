@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/CAudioMgr.h"
+#include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
 #include "progress/CGameStatusMgr.h"
 
