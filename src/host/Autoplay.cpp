@@ -14,7 +14,6 @@
 #include "engine/Menu.h"
 #include "host/Autoplay.h"
 #include "host/AutoplayMenus.h"
-#include "host/HostHooks.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
@@ -439,8 +438,4 @@ void ConfigureAutoplay(AutoplaySkill skill, bool declineRevive, long seed) {
     g_aimRandom.seed(uint32_t(seed) * 2654435761u + 12345u);
 }
 
-namespace {
-
-HostHookRegistrar registrar([](HostHooks& hooks) { hooks.autoplayStep = Step; });
-
-}  // namespace
+void AutoplayStep() { Step(); }

@@ -20,3 +20,5 @@ AutoplayProfile ProfileFor(AutoplaySkill skill);
 // Set once before the run: the skill, whether revives are declined (so a loss counts), and the
 // seed of the player's own random draws (aim errors), which never touch the game's draws.
 void ConfigureAutoplay(AutoplaySkill skill, bool declineRevive, long seed);
+// The built-in player's turn, once before every frame of an --autoplay run.
+void AutoplayStep();

@@ -7,9 +7,10 @@
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TextureCache.h"
+#include "host/Autoplay.h"
 #include "host/Host.h"
-#include "host/HostHooks.h"
 #include "host/InputScript.h"
+#include "host/StageHooks.h"
 #include "host/StateDump.h"
 
 namespace {
@@ -35,9 +36,8 @@ void PrintState(long frame) {
 }
 
 bool UntilReached(UntilResult until) {
-    const HostHooks& hooks = GetHostHooks();
-    if (until == UntilResult::None || !hooks.stageResult) return false;
-    StageOutcome r = hooks.stageResult();
+    if (until == UntilResult::None) return false;
+    StageOutcome r = RunningStageOutcome();
     if (until == UntilResult::Won) return r == StageOutcome::Won;
     if (until == UntilResult::Lost) return r == StageOutcome::Lost;
     return r != StageOutcome::None;
@@ -96,8 +96,7 @@ int RunHeadless(const Options& o, const InputScript& input, const SceneFactory& 
         AppDelegate app;
         app.setFirstSceneFactory(firstScene);
         app.applicationDidFinishLaunching();
-        const HostHooks& hooks = GetHostHooks();
-        if (o.stage > 0 && !hooks.enterStage(o.stage)) {
+        if (o.stage > 0 && !EnterStage(o.stage)) {
             std::fprintf(stderr, "marblechain: stage %d cannot be entered\n", o.stage);
             status = 1;
         }
@@ -108,7 +107,7 @@ int RunHeadless(const Options& o, const InputScript& input, const SceneFactory& 
         while (status == 0 && frame < limit) {
             ++frame;
             QueueInput(input, frame);
-            if (o.autoplay && hooks.autoplayStep) hooks.autoplayStep();
+            if (o.autoplay) AutoplayStep();
             bool shot = sdl && WantsShotAt(o, frame);
             if (shot) sdl->setKeepLastFrame(true);
             director.mainLoop(float(dt));

@@ -3,35 +3,12 @@
 #include <cstdio>
 
 #include "engine/Director.h"
-#include "host/HostHooks.h"
+#include "host/StageHooks.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
 
 namespace {
-
-// The stage scene of stage n, made current in the status; false when its set-up refused it
-// (the reason is on stderr) and nothing was entered.
-bool EnterStage(int n) {
-    CGameStatusMgr::instance().setStage(n);
-    mc::Scene* scene = HelloWorld::scene();
-    if (!scene->getChildByTag(HelloWorld::kTag)) return false;
-    mc::Director& director = mc::Director::instance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
-    } else {
-        director.runWithScene(scene);
-    }
-    return true;
-}
-
-StageOutcome Result() {
-    const HelloWorld* w = HelloWorld::running();
-    if (!w) return StageOutcome::None;
-    if (w->result == StageResult::Won) return StageOutcome::Won;
-    if (w->result == StageResult::Lost) return StageOutcome::Lost;
-    return StageOutcome::None;
-}
 
 const char* ResultName(StageResult r) {
     switch (r) {
@@ -57,7 +34,30 @@ nlohmann::ordered_json Paths(const HelloWorld& w) {
     return paths;
 }
 
-void FillStage(nlohmann::ordered_json& out) {
+}  // namespace
+
+bool EnterStage(int n) {
+    CGameStatusMgr::instance().setStage(n);
+    mc::Scene* scene = HelloWorld::scene();
+    if (!scene->getChildByTag(HelloWorld::kTag)) return false;
+    mc::Director& director = mc::Director::instance();
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+    return true;
+}
+
+StageOutcome RunningStageOutcome() {
+    const HelloWorld* w = HelloWorld::running();
+    if (!w) return StageOutcome::None;
+    if (w->result == StageResult::Won) return StageOutcome::Won;
+    if (w->result == StageResult::Lost) return StageOutcome::Lost;
+    return StageOutcome::None;
+}
+
+void FillStageState(nlohmann::ordered_json& out) {
     const HelloWorld* w = HelloWorld::running();
     if (!w) return;
     out = nlohmann::ordered_json::object();
@@ -91,11 +91,3 @@ void FillStage(nlohmann::ordered_json& out) {
     out["shots"] = shots;
     out["result"] = ResultName(w->result);
 }
-
-HostHookRegistrar registrar([](HostHooks& hooks) {
-    hooks.enterStage = EnterStage;
-    hooks.stageResult = Result;
-    hooks.stageState = FillStage;
-});
-
-}  // namespace

@@ -9,7 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "host/HostHooks.h"
+#include "host/StageHooks.h"
 #include "progress/CGameStatusMgr.h"
 
 namespace {
@@ -78,10 +78,9 @@ nlohmann::ordered_json BuildStateLine(long frame) {
     if (scene) CollectOverlays(scene, screen, overlays);
     if (screen) CollectOverlays(screen, nullptr, overlays);
     line["overlays"] = overlays;
-    const HostHooks& hooks = GetHostHooks();
     line["stage"] = nullptr;
-    if (hooks.stageState) hooks.stageState(line["stage"]);
+    FillStageState(line["stage"]);
     line["status"] = nlohmann::ordered_json::object();
-    if (hooks.statusState) hooks.statusState(line["status"]);
+    FillStatusState(line["status"]);
     return line;
 }

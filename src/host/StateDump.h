@@ -12,3 +12,5 @@ class Node;
 std::string NodeClassName(const mc::Node* node);
 // The state of the running scene at this frame.
 nlohmann::ordered_json BuildStateLine(long frame);
+// Fills the line's "status" from the player status.
+void FillStatusState(nlohmann::ordered_json& out);

@@ -1,7 +1,7 @@
 // Fills the state line's "status" from the player status.
 #include <string>
 
-#include "host/HostHooks.h"
+#include "host/StateDump.h"
 #include "progress/CGameStatusMgr.h"
 
 namespace {
@@ -32,7 +32,9 @@ void FillModes(nlohmann::ordered_json& out) {
     out["dailyBossOpen"] = s.IsDailyBossOpen();
 }
 
-void FillStatus(nlohmann::ordered_json& out) {
+}  // namespace
+
+void FillStatusState(nlohmann::ordered_json& out) {
     const CGameStatusMgr& s = CGameStatusMgr::instance();
     out["currentStage"] = s.getStage();
     out["reachStage"] = s.GetReachStage();
@@ -53,7 +55,3 @@ void FillStatus(nlohmann::ordered_json& out) {
     out["bestScores"] = best;
     FillModes(out);
 }
-
-HostHookRegistrar registrar([](HostHooks& hooks) { hooks.statusState = FillStatus; });
-
-}  // namespace

@@ -9,8 +9,9 @@
 #include "app/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
+#include "host/Autoplay.h"
 #include "host/Host.h"
-#include "host/HostHooks.h"
+#include "host/StageHooks.h"
 #include "host/WindowInput.h"
 
 namespace {
@@ -94,8 +95,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
         AppDelegate app;
         app.setFirstSceneFactory(firstScene);
         app.applicationDidFinishLaunching();
-        const HostHooks& hooks = GetHostHooks();
-        if (options.stage > 0 && !hooks.enterStage(options.stage)) {
+        if (options.stage > 0 && !EnterStage(options.stage)) {
             std::fprintf(stderr, "marblechain: stage %d cannot be entered\n", options.stage);
         }
         WindowState state;
@@ -116,7 +116,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             // vsync holds us below 60 a second) gets what passed, so the game keeps its speed.
             double dt = measured <= kFrameSeconds * 1.1 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
             if (pausedBefore || director.isPaused()) dt = kFrameSeconds;  // time away is not game time
-            if (options.autoplay && hooks.autoplayStep && !state.input.background) hooks.autoplayStep();
+            if (options.autoplay && !state.input.background) AutoplayStep();
             director.mainLoop(float(dt));
             pausedBefore = director.isPaused();
             if (state.input.background) SDL_WaitEventTimeout(nullptr, 100);

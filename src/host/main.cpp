@@ -8,10 +8,9 @@
 #include "engine/FileUtils.h"
 #include "engine/Sound.h"
 #include "engine/UserDefault.h"
-#include "host/DemoScene.h"
 #include "host/Autoplay.h"
+#include "host/DemoScene.h"
 #include "host/Host.h"
-#include "host/HostHooks.h"
 #include "host/InputScript.h"
 #include "host/Options.h"
 
@@ -30,18 +29,6 @@ std::string WindowMisuse(const Options& o) {
     if (!o.screenshots.empty()) return "--screenshot";
     if (o.until != UntilResult::None) return "--until";
     return "";
-}
-
-// Flags whose work is done by a part of the game that registers a hook.
-bool CheckHooks(const Options& o) {
-    const HostHooks& hooks = GetHostHooks();
-    const char* missing = nullptr;
-    if (o.stage > 0 && !hooks.enterStage) missing = "--stage";
-    else if (o.autoplay && !hooks.autoplayStep) missing = "--autoplay";
-    else if (o.until != UntilResult::None && !hooks.stageResult) missing = "--until";
-    if (!missing) return true;
-    std::fprintf(stderr, "marblechain: %s needs the stage scene\n", missing);
-    return false;
 }
 
 void SetUpFiles(const Options& o) {
@@ -84,7 +71,6 @@ int main(int argc, char** argv) {
     }
     InputScript input;
     if (!options.inputFile.empty() && !input.load(options.inputFile, error)) return BadArguments(error);
-    if (!options.dataReport && !CheckHooks(options)) return 2;
 
     SetUpFiles(options);
     SetUpClock(options);

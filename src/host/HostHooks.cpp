@@ -1,6 +1,0 @@
-#include "host/HostHooks.h"
-
-HostHooks& GetHostHooks() {
-    static HostHooks hooks;
-    return hooks;
-}
