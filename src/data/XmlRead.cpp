@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/CGamePublic.h"
+#include "common/Checked.h"
 #include "engine/FileUtils.h"
 
 namespace xmlread {
@@ -107,9 +108,7 @@ int ToInt(const char* text) {
         if (v > static_cast<long long>(INT_MAX) + 1) break;  // clamped below; the rest cannot matter
     }
     if (negative) v = -v;
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+    return Saturate(v);
 }
 
 float ToFloat(const char* text) {

@@ -2,17 +2,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/Checked.h"
 #include "data/CConfigFileMgr.h"
 #include "progress/CGameStatusMgr.h"
 #include "progress/CUserDataMgr.h"
 
 namespace {
-
-int Saturate(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 CUserDataMgr& Store() { return CUserDataMgr::instance(); }
 

@@ -5,6 +5,7 @@
 
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
+#include "common/Checked.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/Clock.h"
 #include "progress/CUserDataMgr.h"
@@ -12,12 +13,6 @@
 namespace {
 
 const int kMaxCoins = INT_MAX - 0x2A5F;
-
-int Saturate(long long v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 CUserDataMgr& Store() { return CUserDataMgr::instance(); }
 

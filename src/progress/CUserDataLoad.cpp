@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "bridge/CJniCALLMgr.h"
+#include "common/Checked.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/Clock.h"
 #include "engine/UserDefault.h"
@@ -23,7 +24,7 @@ int GetIndexed(const char* format, int index, int def) {
 
 int NowSeconds() {
     time_t t = mc::Clock::instance().now();
-    return t > INT_MAX ? INT_MAX : static_cast<int>(t);
+    return Saturate(static_cast<long long>(t));
 }
 
 int DayOfMonthUtc(time_t t) {

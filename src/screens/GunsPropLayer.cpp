@@ -7,6 +7,7 @@
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "common/CGamePublic.h"
+#include "common/Checked.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -225,7 +226,7 @@ bool GunsPropLayer::BuyItem(int n) {
     plugin.SendAdsEvent(12, 5, kBoughtEvent);
     status.SendEvent(kDailyTaskBoughtInMall, 1, 0);
     const long long count = static_cast<long long>(status.GetNormalItemNum(item->normalItem)) + amount;
-    status.UpdateNormalItemNum(item->normalItem, count > INT_MAX ? INT_MAX : int(count));
+    status.UpdateNormalItemNum(item->normalItem, Saturate(count));
     mc::Node* scene = shopscreen::RunningScene();
     const bool inStage = scene && scene->getChildByTag(kStageTag);
     plugin.SendAdsEvent(12, item->statistics, inStage ? kBoughtInStageEvent : kBoughtElsewhereEvent);

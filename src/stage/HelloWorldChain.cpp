@@ -3,23 +3,13 @@
 #include <cstdio>
 
 #include "common/CAudioMgr.h"
+#include "common/Contains.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
 #include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
-
-namespace {
-
-bool Contains(const std::vector<int>& list, int value) {
-    for (int v : list) {
-        if (v == value) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void HelloWorld::UpdateAllPathSpeeds() {
     for (OnePathDesInfo& path : paths) path.speed = frameFactor * baseSpeed * itemSpeedFactor * path.slowFactor;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/CAudioMgr.h"
+#include "common/Contains.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int kIceTag = 1001;
 constexpr int kLabelZ = 100000;
-
-bool Contains(const std::vector<int>& list, int value) {
-    for (int v : list) {
-        if (v == value) return true;
-    }
-    return false;
-}
 
 // Combo award kinds of a stage and path.
 std::vector<int> ComboAwardKinds(int stage, int path) {

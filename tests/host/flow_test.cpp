@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Contains.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -54,12 +55,6 @@ protected:
     testsupport::ScratchDir scratch_;
 };
 
-bool Contains(const std::vector<std::string>& seen, const std::string& what) {
-    for (const std::string& s : seen) {
-        if (s == what) return true;
-    }
-    return false;
-}
 
 }  // namespace
 

@@ -6,22 +6,16 @@
 
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
+#include "common/Contains.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
-#include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
+#include "stage/features/ItemSkill.h"
 #include "ui/StageArt.h"
 
 namespace {
-
-bool Contains(const std::vector<int>& list, int value) {
-    for (int v : list) {
-        if (v == value) return true;
-    }
-    return false;
-}
 
 // The group numbers a path lost balls of, each once.
 void AddGroup(std::vector<int>& groups, int group) {
