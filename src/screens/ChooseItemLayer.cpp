@@ -10,7 +10,6 @@
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/MenuItem.h"
-#include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
 #include "screens/GameInLoadingLayer.h"
@@ -123,10 +122,8 @@ void ChooseItemLayer::AddGunPreview() {
         if (mc::Sprite* gun = AddSprite(board, des.path, mc::Vec2(144.f, 270.f), 50)) {
             gun->setTag(kGunTag);
             const int top = int(des.levels.size());
-            int level = GunAvailable(kGun, des) ? CGameStatusMgr::instance().GetGunLevel(kGun) : top;
-            if (level > top) level = top;
-            if (level < 1) level = 1;
-            if (top > 0) AddGunLevelParts(gun, des, level);
+            const int level = GunAvailable(kGun, des) ? CGameStatusMgr::instance().GetGunLevel(kGun) : top;
+            stageart::AddGunLevelParts(gun, des, level, stageart::PartTurn::Unturned);
         }
     }
     char name[64];
@@ -134,38 +131,6 @@ void ChooseItemLayer::AddGunPreview() {
     AddSprite(board, name, mc::Vec2(330.f, 245.f));
     std::snprintf(name, sizeof name, "Gun_%d.png", kGun);
     AddSprite(board, name, mc::Vec2(320.f, 307.f));
-}
-
-void ChooseItemLayer::AddGunLevelParts(mc::Node* gun, const GunDes& des, int level) {
-    char name[96];
-    for (const GunActionDes& a : des.levels[size_t(level - 1)].actions) {
-        mc::Node* part = nullptr;
-        if (a.type != 0) {
-            part = mc::ParticleSystemQuad::create(a.plist);
-        } else {
-            std::snprintf(name, sizeof name, "%s_0.png", a.framePrefix);
-            const bool animated = a.plist[0] != '\0';
-            if (animated) mc::SpriteFrameCache::instance().addSpriteFramesWithFile(a.plist);
-            mc::Sprite* sprite = stageart::MakeSprite(name);
-            if (sprite && animated && a.frameCount > 0) {
-                std::snprintf(name, sizeof name, "%s_%%d.png", a.framePrefix);
-                if (mc::Animate* run = stageart::MakeFrameAnimation(name, 0, a.frameCount - 1, a.interval)) {
-                    sprite->runAction(mc::RepeatForever::create(run));
-                }
-            }
-            if (sprite) sprite->setFlipX(a.flipX == 1);
-            part = sprite;
-        }
-        if (!part) continue;
-        part->setPosition(a.pointX, a.pointY);
-        if (a.scale > 0.f) part->setScale(a.scale);
-        if (a.fade == 1) {
-            part->setOpacity(100);
-            part->runAction(mc::RepeatForever::create(
-                mc::Sequence::create(mc::FadeTo::create(1.f, 255), mc::FadeTo::create(1.f, 100))));
-        }
-        gun->addChild(part, a.order);
-    }
 }
 
 void ChooseItemLayer::AddItemButtons() {

@@ -6,8 +6,6 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
-struct GunDes;
-
 class ChooseItemLayer : public mc::Layer {
 public:
     static constexpr int kTag = 1111;
@@ -49,7 +47,6 @@ private:
     void AddBoard();
     void AddStageNumber();
     void AddGunPreview();
-    void AddGunLevelParts(mc::Node* gun, const GunDes& des, int level);
     void AddItemButtons();
     void AddItemButton(int id, int column, bool firstStage);
     void AddButtons();

@@ -191,7 +191,7 @@ public:
     // Balls still to come plus balls on the paths.
     int BallsLeft() const;
 
-    // ---- features filled in by later work (HelloWorldFeatures.cpp); see the bodies
+    // ---- the features the core calls (items, energy, bosses, creatures, lessons: features/)
     void UseItem(int item, const mc::Vec2& at);
     void LoadPowerAndProcessBar();
     void UseSpecialItems();

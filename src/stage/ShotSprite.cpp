@@ -6,7 +6,6 @@
 #include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
 #include "ui/StageArt.h"
@@ -87,39 +86,8 @@ bool ShotSprite::BuildGun() {
 }
 
 void ShotSprite::AddLevelParts(const GunDes& des) {
-    if (des.levels.empty()) return;
-    int level = CGameStatusMgr::instance().GetGunLevel(CGameStatusMgr::instance().GetCurGunID());
-    if (level < 1) level = 1;
-    if (size_t(level) > des.levels.size()) level = int(des.levels.size());
-    char name[96];
-    for (const GunActionDes& a : des.levels[size_t(level - 1)].actions) {
-        mc::Node* part = nullptr;
-        if (a.type != 0) {
-            part = mc::ParticleSystemQuad::create(a.plist);
-        } else {
-            if (a.plist[0] != '\0') mc::SpriteFrameCache::instance().addSpriteFramesWithFile(a.plist);
-            std::snprintf(name, sizeof name, "%s_0.png", a.framePrefix);
-            mc::Sprite* sprite = stageart::MakeSprite(name);
-            if (sprite && a.plist[0] != '\0' && a.frameCount > 0) {
-                std::snprintf(name, sizeof name, "%s_%%d.png", a.framePrefix);
-                if (mc::Animate* run = stageart::MakeFrameAnimation(name, 0, a.frameCount - 1, a.interval)) {
-                    sprite->runAction(mc::RepeatForever::create(run));
-                }
-            }
-            if (sprite) sprite->setFlipX(a.flipX == 1);
-            part = sprite;
-        }
-        if (!part) continue;
-        part->setPosition(a.pointX, a.pointY);
-        if (a.scale > 0.f) part->setScale(a.scale);
-        part->setRotation(float(a.rotate));
-        if (a.fade == 1) {
-            part->setOpacity(100);
-            part->runAction(mc::RepeatForever::create(
-                mc::Sequence::create(mc::FadeTo::create(1.f, 255), mc::FadeTo::create(1.f, 100))));
-        }
-        gunPicture->addChild(part, a.order);
-    }
+    const int level = CGameStatusMgr::instance().GetGunLevel(CGameStatusMgr::instance().GetCurGunID());
+    stageart::AddGunLevelParts(gunPicture, des, level, stageart::PartTurn::Turned);
 }
 
 void ShotSprite::ShowBallColour(mc::Sprite* ball, int c) {

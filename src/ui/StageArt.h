@@ -2,6 +2,7 @@
 // Small picture helpers of the stage layer: pictures by frame name or file, frame animations.
 #include <string>
 
+#include "data/BallGunDes.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
 
@@ -20,5 +21,13 @@ mc::Animate* MakeFrameAnimation(const char* format, int lead, int first, int las
 // The picture a power ball of that kind shows (its EffectBall frame), the rainbow one spinning;
 // null when there is none.
 mc::Sprite* MakePowerBallPicture(int kind);
+
+// The parts of a gun level on the gun's picture (level brought into 1 .. the gun's level count;
+// nothing when it has no levels): a particle effect, or a sprite of the part's first frame,
+// animated for ever through its frames when its atlas is given; placed, scaled, mirrored and
+// pulsing as the part says. The stage's gun also turns each part by its rotation; the item choice's preview
+// shows them unturned.
+enum class PartTurn { Turned, Unturned };
+void AddGunLevelParts(mc::Node* gun, const GunDes& des, int level, PartTurn turn);
 
 }  // namespace stageart

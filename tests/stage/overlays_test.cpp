@@ -17,10 +17,10 @@
 #include "screens/GunsPropLayer.h"
 #include "screens/RecoverLayer.h"
 #include "screens/SelectStageScene.h"
+#include "stage/StageFixture.h"
 #include "stage/overlays/GameFailureLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
 #include "stage/overlays/PauseLayer.h"
-#include "stage/StageFixture.h"
 #include "ui/WordsLayer.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "stage/guide/GuideLayer.h"
 #include "stage/HelloWorld.h"
+#include "stage/guide/GuideLayer.h"
 #include "ui/StageArt.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
-#include "stage/guide/GuideLayer.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
+#include "stage/guide/GuideLayer.h"
 #include "ui/StageArt.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "data/CConfigFileMgr.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
-#include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
+#include "stage/features/ItemSkill.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 

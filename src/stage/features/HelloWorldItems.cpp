@@ -9,9 +9,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
-#include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
+#include "stage/features/ItemSkill.h"
 #include "ui/StageArt.h"
 
 namespace itemskill {

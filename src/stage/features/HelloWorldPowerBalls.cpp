@@ -8,9 +8,9 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
-#include "stage/features/ItemSkill.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
+#include "stage/features/ItemSkill.h"
 #include "ui/StageArt.h"
 
 namespace {
