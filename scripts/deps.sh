@@ -11,6 +11,7 @@ PACKAGES=(
   openjdk-17-jdk-headless
   fonts-dejavu-core fonts-comfortaa fonts-quicksand
   python3 python3-cairo python3-numpy python3-pil lame
+  xvfb xdotool
 )
 
 missing=()

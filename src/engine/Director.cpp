@@ -46,7 +46,7 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
 
 Vec2 Director::frameToDesign(const Vec2& px) const {
     if (frame_.width <= 0.f || frame_.height <= 0.f) return px;
-    return Vec2(px.x * design_.width / frame_.width, design_.height - px.y * design_.height / frame_.height);
+    return ViewFit::make(frame_, design_, policy_).toDesign(px.x, px.y);
 }
 
 void Director::queueTouch(TouchPhase phase, int id, const Vec2& designPoint) {

@@ -14,6 +14,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Types.h"
+#include "engine/ViewFit.h"
 
 namespace mc {
 
@@ -47,8 +48,11 @@ public:
     Size getWinSize() const { return design_; }
     Size getVisibleSize() const { return design_; }
     Vec2 getVisibleOrigin() const { return Vec2(); }
-    // Exact fit: the design area is stretched over the whole frame in both directions.
+    // The design area in the frame: exact fit (stretched both ways) unless the host asks for
+    // show all (one scale, centred, bars beside it); see ViewFit.h.
     void setDesignResolution(float w, float h) { design_ = Size(w, h); }
+    void setViewPolicy(ViewPolicy p) { policy_ = p; }
+    ViewPolicy getViewPolicy() const { return policy_; }
     void setFrameSize(float w, float h) { frame_ = Size(w, h); }
     Size getFrameSize() const { return frame_; }
     // Window pixels (origin top left) to design points (origin bottom left).
@@ -97,6 +101,7 @@ private:
     bool paused_ = false;
     Size design_{800.f, 480.f};
     Size frame_{800.f, 480.f};
+    ViewPolicy policy_ = ViewPolicy::ExactFit;
     double interval_ = 1.0 / 60.0;
     unsigned long frames_ = 0;
     double totalTime_ = 0.0;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/SdlLibrary.h"
@@ -77,6 +78,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (backdrop_) backdrop_->release();
     // Textures die with the SDL renderer; the base class tells their Texture2D owners.
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -93,7 +95,13 @@ Vec2 SdlRenderer::windowToDesign(float x, float y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return Vec2();
-    return Vec2(x * design_.width / float(w), design_.height - y * design_.height / float(h));
+    return ViewFit::make(Size(float(w), float(h)), design_, policy_).toDesign(x, y);
+}
+
+void SdlRenderer::setBackdrop(Texture2D* picture) {
+    if (picture) picture->retain();
+    if (backdrop_) backdrop_->release();
+    backdrop_ = picture;
 }
 
 SDL_BlendMode SdlRenderer::blendModeFor(const BlendFunc& blend) {
@@ -143,7 +151,13 @@ SDL_BlendMode SdlRenderer::composeBlendMode(const BlendFunc& blend) {
 
 void SdlRenderer::bindLevel(const Level& l) {
     SDL_SetRenderTarget(renderer_, l.texture);
-    SDL_RenderSetClipRect(renderer_, l.clipped ? &l.clip : nullptr);
+    applyClip(l);
+}
+
+void SdlRenderer::applyClip(const Level& l) {
+    const SDL_Rect* clip = l.clipped ? &l.clip : nullptr;
+    if (!clip && !l.texture && fit_.hasBars()) clip = &designRect_;
+    SDL_RenderSetClipRect(renderer_, clip);
 }
 
 void SdlRenderer::mapPoint(float x, float y, float& px, float& py) const {
@@ -152,9 +166,55 @@ void SdlRenderer::mapPoint(float x, float y, float& px, float& py) const {
         px = x;
         py = float(l.height) - y;
     } else {
-        px = x * float(l.width) / design_.width;
-        py = float(l.height) - y * float(l.height) / design_.height;
+        px = fit_.offsetX + x * fit_.scaleX;
+        py = fit_.offsetY + (design_.height - y) * fit_.scaleY;
     }
+}
+
+void SdlRenderer::fillRect(float x0, float y0, float x1, float y1, SDL_Color c) {
+    SDL_Vertex v[4];
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{xs[i], ys[i]}, c, SDL_FPoint{0.f, 0.f}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+// The bars: the backdrop cover-fitted over the whole window, dimmed so the game stands out, then
+// the design area cleared to the scene's clear colour.
+void SdlRenderer::drawBars(const Color4B& clearColor) {
+    const float w = float(levels_[0].width), h = float(levels_[0].height);
+    SDL_Texture* tex = backdrop_ ? static_cast<SDL_Texture*>(backdrop_->handleFor(this)) : nullptr;
+    if (tex) {
+        float tw = float(backdrop_->getPixelsWide()), th = float(backdrop_->getPixelsHigh());
+        float s = std::max(w / tw, h / th);
+        float x0 = (w - tw * s) * 0.5f, y0 = (h - th * s) * 0.5f, x1 = x0 + tw * s, y1 = y0 + th * s;
+        const SDL_Color dim{150, 150, 165, 255};
+        SDL_Vertex v[4] = {{SDL_FPoint{x0, y0}, dim, SDL_FPoint{0.f, 0.f}},
+                           {SDL_FPoint{x1, y0}, dim, SDL_FPoint{1.f, 0.f}},
+                           {SDL_FPoint{x1, y1}, dim, SDL_FPoint{1.f, 1.f}},
+                           {SDL_FPoint{x0, y1}, dim, SDL_FPoint{0.f, 1.f}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+        // A soft shadow along the design area's edges sets the game off from the backdrop.
+        for (int i = 1; i <= 6; ++i) {
+            SDL_Color c{0, 0, 0, Uint8(70 - i * 10)};
+            float g = float(i) * 2.f;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_Vertex r[4];
+            float rx0 = float(designRect_.x) - g, ry0 = float(designRect_.y) - g;
+            float rx1 = float(designRect_.x + designRect_.w) + g, ry1 = float(designRect_.y + designRect_.h) + g;
+            const float xs[4] = {rx0, rx1, rx1, rx0}, ys[4] = {ry0, ry0, ry1, ry1};
+            for (int k = 0; k < 4; ++k) r[k] = SDL_Vertex{SDL_FPoint{xs[k], ys[k]}, c, SDL_FPoint{0.f, 0.f}};
+            SDL_RenderGeometry(renderer_, nullptr, r, 4, idx, 6);
+        }
+    }
+    unsigned a = clearColor.a;
+    fillRect(float(designRect_.x), float(designRect_.y), float(designRect_.x + designRect_.w),
+             float(designRect_.y + designRect_.h),
+             SDL_Color{Uint8(clearColor.r * a / 255), Uint8(clearColor.g * a / 255), Uint8(clearColor.b * a / 255),
+                       Uint8(a)});
 }
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
@@ -163,11 +223,20 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     levels_[0] = Level{nullptr, w, h, false, {0, 0, 0, 0}};
-    bindLevel(levels_[0]);
+    fit_ = ViewFit::make(Size(float(w), float(h)), design_, policy_);
+    {
+        Vec2 tl = fit_.toFrame(0.f, design_.height), br = fit_.toFrame(design_.width, 0.f);
+        int x0 = int(tl.x + 0.5f), y0 = int(tl.y + 0.5f);
+        designRect_ = SDL_Rect{x0, y0, int(br.x + 0.5f) - x0, int(br.y + 0.5f) - y0};
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     unsigned a = clearColor.a;
     SDL_SetRenderDrawColor(renderer_, Uint8(clearColor.r * a / 255), Uint8(clearColor.g * a / 255),
                            Uint8(clearColor.b * a / 255), Uint8(a));
     SDL_RenderClear(renderer_);
+    if (fit_.hasBars()) drawBars(clearColor);
+    bindLevel(levels_[0]);
     quads_ = 0;
     batches_ = 0;
     inFrame_ = true;
@@ -231,8 +300,15 @@ void SdlRenderer::setClip(const Rect* rect) {
         l.clip = SDL_Rect{int(x0 + 0.5f), int(y0 + 0.5f), int(x1 - x0 + 0.5f), int(y1 - y0 + 0.5f)};
         if (l.clip.w < 0) l.clip.w = 0;
         if (l.clip.h < 0) l.clip.h = 0;
+        // The window's own clip (the design area beside bars) still holds inside a clip.
+        if (!l.texture && fit_.hasBars()) {
+            const SDL_Rect& d = designRect_;
+            int cx0 = std::max(l.clip.x, d.x), cy0 = std::max(l.clip.y, d.y);
+            int cx1 = std::min(l.clip.x + l.clip.w, d.x + d.w), cy1 = std::min(l.clip.y + l.clip.h, d.y + d.h);
+            l.clip = SDL_Rect{cx0, cy0, std::max(0, cx1 - cx0), std::max(0, cy1 - cy0)};
+        }
     }
-    SDL_RenderSetClipRect(renderer_, l.clipped ? &l.clip : nullptr);
+    applyClip(l);
 }
 
 void SdlRenderer::pushTarget(Texture2D* target) {
@@ -315,7 +391,7 @@ bool SdlRenderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height
     // Reading ignores the clip, so lift it for the read.
     SDL_RenderSetClipRect(renderer_, nullptr);
     int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4);
-    SDL_RenderSetClipRect(renderer_, l.clipped ? &l.clip : nullptr);
+    applyClip(l);
     return rc == 0;
 }
 

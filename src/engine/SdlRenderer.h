@@ -1,7 +1,8 @@
 #pragma once
 // The SDL back end: a window (or a hidden one under SDL_VIDEODRIVER=offscreen) drawn with
-// SDL_RenderGeometry. Design points are stretched to the window (exact fit, y up); inside a
-// render target one point is one pixel.
+// SDL_RenderGeometry. Design points go to the window through a ViewFit (exact fit unless the host
+// asks for show all, y up); inside a render target one point is one pixel. With show all the
+// bars beside the design area show a backdrop picture and nothing of the scene spills into them.
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include "engine/Renderer.h"
+#include "engine/ViewFit.h"
 
 namespace mc {
 
@@ -30,8 +32,14 @@ public:
     std::string driverName() const;
     void setDesignSize(const Size& s) { design_ = s; }
     const Size& getDesignSize() const { return design_; }
-    // Window coordinates (SDL events) to design points through the same stretch.
+    // Window coordinates (SDL events) to design points through the same fit as the drawing.
     Vec2 windowToDesign(float x, float y) const;
+    void setViewPolicy(ViewPolicy p) { policy_ = p; }
+    // The fit of the design area in the window's pixels as of the last beginFrame.
+    const ViewFit& viewFit() const { return fit_; }
+    // Drawn over the whole window (cover-fitted, dimmed) before each frame when there are bars;
+    // retained. Null: the bars take the clear colour.
+    void setBackdrop(Texture2D* picture);
     // Keep a copy of each finished frame for readPixels/writePng after endFrame (costs a read).
     void setKeepLastFrame(bool v) { keepLast_ = v; }
     // Screenshot of the bound target, or the frame being drawn, or the kept last frame.
@@ -74,11 +82,18 @@ private:
     static std::unique_ptr<SdlRenderer> open(const std::string& title, int w, int h, Uint32 flags);
     SDL_BlendMode composeBlendMode(const BlendFunc& blend);
     void bindLevel(const Level& l);
+    void applyClip(const Level& l);
     void mapPoint(float x, float y, float& px, float& py) const;
+    void drawBars(const Color4B& clearColor);
+    void fillRect(float x0, float y0, float x1, float y1, SDL_Color c);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Size design_ = Size(800.f, 480.f);
+    ViewPolicy policy_ = ViewPolicy::ExactFit;
+    ViewFit fit_;
+    SDL_Rect designRect_{0, 0, 0, 0};  // the design area in window pixels (the window's own clip)
+    Texture2D* backdrop_ = nullptr;    // retained
     std::vector<Level> levels_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

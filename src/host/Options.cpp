@@ -96,6 +96,7 @@ bool parseValued(const std::string& flag, const std::string& v, Options& o) {
     if (flag == "--time") { o.timeGiven = true; return parseDouble(v, o.time) && o.time >= 0.0; }
     if (flag == "--fps") return parseDouble(v, o.fps) && o.fps >= 1.0 && o.fps <= 1000.0;
     if (flag == "--frames") return parseLong(v, o.frames) && o.frames >= 0;
+    if (flag == "--close-after") return parseLong(v, o.closeAfter) && o.closeAfter >= 1;
     if (flag == "--stage") return parseInt(v, o.stage) && o.stage >= 1 && o.stage <= 108;
     if (flag == "--input") { o.inputFile = v; return !v.empty(); }
     if (flag == "--until") return parseUntil(v, o.until);
@@ -109,7 +110,7 @@ bool parseValued(const std::string& flag, const std::string& v, Options& o) {
 
 const char* kValued[] = {"--data", "--store", "--set", "--seed", "--time", "--fps", "--frames", "--stage",
                          "--input", "--until", "--dump", "--plugin-log", "--signed-in", "--screenshot",
-                         "--autoplay-skill"};
+                         "--autoplay-skill", "--close-after"};
 
 bool isValued(const std::string& flag) {
     for (const char* f : kValued) {
@@ -159,12 +160,14 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         }
     }
     if (out.onlyData && out.dataDirs.empty()) { error = "--only-data needs at least one --data DIR"; return false; }
+    if (out.headless && out.closeAfter > 0) { error = "--close-after is for the window (headless: --frames)"; return false; }
     return true;
 }
 
 std::string UsageText() {
     return "usage: marblechain [--headless] [options]\n"
-           "Without --headless the game opens its window (Escape = Back, F11 = fullscreen).\n"
+           "Without --headless the game opens its window: mouse, keyboard or gamepad (Escape = Back, P = pause,\n"
+           "F11 = fullscreen). --dump and --screenshot work there too.\n"
            "  --help              show this text and exit\n"
            "  --headless          run without a window: fixed frame time, no sound, store in memory\n"
            "  --data DIR          put DIR first in the resource search path (repeatable; first match wins)\n"
@@ -186,6 +189,8 @@ std::string UsageText() {
            "  --plugin-log FILE   write every plug-in message as a JSON line\n"
            "  --signed-in 0|1     the games service's sign-in answer (0 signed in, 1 not)\n"
            "  --data-report       load the data only, print {\"loaded\":0|1,\"tables\":{...}} and exit\n"
-           "  --screenshot F:FILE render frame F through the offscreen renderer to a PNG (repeatable)\n"
-           "  --demo              show the engine demo scene instead of the game\n";
+           "  --screenshot F:FILE render frame F through the offscreen renderer to a PNG (repeatable; in the window:\n"
+           "                      the window's picture, bars included)\n"
+           "  --demo              show the engine demo scene instead of the game\n"
+           "  --close-after N     the window closes itself after N frames (tests, recordings)\n";
 }

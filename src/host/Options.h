@@ -36,6 +36,7 @@ struct Options {
     double time = 0.0;
     double fps = 60.0;
     long frames = -1;  // -1: not given
+    long closeAfter = -1;  // the window's own frame count; -1: runs until closed
     int stage = 0;     // 0: not given
     std::string inputFile;
     bool autoplay = false;

@@ -10,9 +10,12 @@
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "host/Autoplay.h"
+#include "host/DesktopControl.h"
 #include "host/Host.h"
 #include "host/StageHooks.h"
 #include "host/WindowInput.h"
+#include "host/WindowRecord.h"
+#include "host/WindowView.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ struct WindowState {
     mc::SdlRenderer* renderer = nullptr;
     AppDelegate* app = nullptr;
     WindowInput input;
+    DesktopControl controls;
     std::vector<HostCommand> commands;
     bool quit = false;
 };
@@ -50,7 +54,10 @@ void Apply(WindowState& s, const HostCommand& c) {
         case HostAction::Back: director.queueBackKey(); break;
         case HostAction::ToggleFullscreen: ToggleFullscreen(s.renderer->window()); break;
         case HostAction::Resized: UpdateFrameSize(s.renderer->window()); break;
-        case HostAction::EnterBackground: s.app->applicationDidEnterBackground(); break;
+        case HostAction::EnterBackground:
+            s.controls.release();
+            s.app->applicationDidEnterBackground();
+            break;
         case HostAction::EnterForeground: s.app->applicationWillEnterForeground(); break;
         case HostAction::Quit: s.quit = true; break;
     }
@@ -62,6 +69,7 @@ void PollEvents(WindowState& s) {
         s.commands.clear();
         s.input.translate(e, s.commands);
         for (const HostCommand& c : s.commands) Apply(s, c);
+        if (!s.input.background) s.controls.handle(e);
     }
 }
 
@@ -90,6 +98,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
     }
     mc::Director& director = mc::Director::instance();
     director.setRenderer(renderer.get());
+    SetUpWindowView(*renderer);
     UpdateFrameSize(renderer->window());
     {
         AppDelegate app;
@@ -101,12 +110,14 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
         WindowState state;
         state.renderer = renderer.get();
         state.app = &app;
+        state.controls.start();
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         const Uint64 period = Uint64(double(freq) * kFrameSeconds);
         Uint64 lastStart = SDL_GetPerformanceCounter();
         Uint64 deadline = lastStart + period;
         bool pausedBefore = false;
+        long frame = 0;
         while (!state.quit) {
             PollEvents(state);
             if (state.quit) break;
@@ -117,7 +128,10 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             double dt = measured <= kFrameSeconds * 1.1 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
             if (pausedBefore || director.isPaused()) dt = kFrameSeconds;  // time away is not game time
             if (options.autoplay && !state.input.background) AutoplayStep();
+            if (!state.input.background) state.controls.frame(dt, renderer->window());
+            WindowFrameStarts(options, ++frame, *renderer);
             director.mainLoop(float(dt));
+            if (!WindowFrameEnds(options, frame, *renderer)) break;
             pausedBefore = director.isPaused();
             if (state.input.background) SDL_WaitEventTimeout(nullptr, 100);
             Uint64 now = SDL_GetPerformanceCounter();
@@ -128,6 +142,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
                 deadline = now + period;  // fell behind: no burst of catch-up frames
             }
         }
+        state.controls.stop();
         director.end();
     }
     director.setRenderer(nullptr);

@@ -21,12 +21,11 @@ int BadArguments(const std::string& why) {
     return 2;
 }
 
-// Flags that only make sense with a fixed frame time and no person at the controls.
+// Flags that only make sense with a fixed frame time and no person at the controls. (--dump and
+// --screenshot also serve the window: its tests read the state and the picture.)
 std::string WindowMisuse(const Options& o) {
     if (o.frames >= 0) return "--frames";
-    if (o.dump.any()) return "--dump";
     if (!o.inputFile.empty()) return "--input";
-    if (!o.screenshots.empty()) return "--screenshot";
     if (o.until != UntilResult::None) return "--until";
     return "";
 }

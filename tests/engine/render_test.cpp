@@ -359,3 +359,33 @@ TEST_F(Render, TexturesOutliveTheBackEndThatDrewThem) {
     EXPECT_EQ(t->owner(), renderer_);
     t->release();
 }
+
+TEST_F(Render, ShowAllCentresTheDesignWithTheBackdropInTheBars) {
+    std::unique_ptr<SdlRenderer> wide = SdlRenderer::createOffscreen(400, 120);
+    ASSERT_NE(wide, nullptr);
+    wide->setKeepLastFrame(true);
+    wide->setViewPolicy(ViewPolicy::ShowAll);
+    Texture2D* red = solid(8, 8, Color4B(255, 0, 0, 255));
+    wide->setBackdrop(red);
+    // One scale (120 / 480 = 0.25), so the design is 200 x 120 pixels from x = 100 to 300.
+    add(solid(40, 40, kWhite), 400, 240);
+    add(solid(40, 40, kWhite), -30, 240);  // off the design's left edge: must not show in the bar
+    drawFrame(wide.get(), root_);
+    ASSERT_EQ(w_, 400);
+    auto px = [&](int x, int y) {
+        const uint8_t* p = &frame_[(size_t(y) * 400 + size_t(x)) * 4];
+        return Color4B(p[0], p[1], p[2], 255);
+    };
+    EXPECT_RGB(px(200, 60), 255, 255, 255);  // the sprite, square: 10 x 10 pixels
+    EXPECT_RGB(px(204, 64), 255, 255, 255);
+    EXPECT_RGB(px(207, 60), 0, 0, 0);
+    EXPECT_RGB(px(200, 67), 0, 0, 0);
+    EXPECT_RGB(px(150, 60), 0, 0, 0);        // the design area takes the clear colour
+    EXPECT_RGB(px(40, 60), 150, 0, 0);       // the bars show the backdrop, dimmed
+    EXPECT_RGB(px(370, 100), 150, 0, 0);
+    EXPECT_LT(int(px(97, 60).g), 40);        // the sprite beyond the edge is cut at the bar
+    // The pointer goes back through the same fit.
+    Vec2 d = wide->windowToDesign(200.f, 60.f);
+    EXPECT_NEAR(d.x, 400.f, 1e-3);
+    EXPECT_NEAR(d.y, 240.f, 1e-3);
+}
