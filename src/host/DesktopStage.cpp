@@ -9,7 +9,7 @@ namespace {
 
 HelloWorld* Playing() {
     HelloWorld* w = HelloWorld::running();
-    if (!w || !w->gun || !w->isTouchEnabled() || w->touchForbidden || w->stageEnding || w->reviveOffered ||
+    if (!w || !w->gun || !w->isTouchEnabled() || w->touchForbidden || w->StageEnding() || w->ReviveOffered() ||
         w->guideRunning)
         return nullptr;
     return w;
