@@ -5,6 +5,7 @@
 #include "screens/ChooseItemLayer.h"
 #include "screens/GoodPlayLayer.h"
 #include "screens/GunsPropLayer.h"
+#include "screens/MainMenuScene.h"
 #include "screens/RecoverLayer.h"
 #include "screens/SelectStageScene.h"
 #include "stage/HelloWorld.h"
@@ -18,6 +19,8 @@ mc::Scene* StageMapScene() { return SelectStageScene::scene(); }
 void OpenStageMap() { mc::Director::instance().replaceScene(SelectStageScene::scene()); }
 
 void EnterCurrentStage() { mc::Director::instance().replaceScene(HelloWorld::scene()); }
+
+void OpenMainMenu() { mc::Director::instance().replaceScene(MainMenuScene::scene()); }
 
 mc::Node* OpenItemMall(mc::Node* parent, int z, int tag) {
     GunsPropLayer* mall = parent ? GunsPropLayer::create() : nullptr;

@@ -14,6 +14,8 @@ mc::Scene* StageMapScene();
 void OpenStageMap();
 // Replaces the running scene with the current stage's scene (the map when the stage is refused).
 void EnterCurrentStage();
+// Replaces the running scene with the main menu.
+void OpenMainMenu();
 
 // The item mall on parent at z (and tag, when one is given); null when it could not be built.
 mc::Node* OpenItemMall(mc::Node* parent, int z, int tag = -1);

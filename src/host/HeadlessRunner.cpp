@@ -10,6 +10,7 @@
 #include "host/Autoplay.h"
 #include "host/Host.h"
 #include "host/InputScript.h"
+#include "host/ModeHooks.h"
 #include "host/StageHooks.h"
 #include "host/StateDump.h"
 
@@ -98,6 +99,10 @@ int RunHeadless(const Options& o, const InputScript& input, const SceneFactory& 
         app.applicationDidFinishLaunching();
         if (o.stage > 0 && !EnterStage(o.stage)) {
             std::fprintf(stderr, "marblechain: stage %d cannot be entered\n", o.stage);
+            status = 1;
+        }
+        if (status == 0 && !o.mode.empty() && !EnterMode(o.mode)) {
+            std::fprintf(stderr, "marblechain: mode %s cannot be entered\n", o.mode.c_str());
             status = 1;
         }
         const double dt = 1.0 / o.fps;

@@ -98,6 +98,7 @@ bool parseValued(const std::string& flag, const std::string& v, Options& o) {
     if (flag == "--frames") return parseLong(v, o.frames) && o.frames >= 0;
     if (flag == "--close-after") return parseLong(v, o.closeAfter) && o.closeAfter >= 1;
     if (flag == "--stage") return parseInt(v, o.stage) && o.stage >= 1 && o.stage <= 108;
+    if (flag == "--mode") { o.mode = v; return v == "endless" || v == "daily-boss"; }
     if (flag == "--input") { o.inputFile = v; return !v.empty(); }
     if (flag == "--until") return parseUntil(v, o.until);
     if (flag == "--dump") return parseDump(v, o.dump);
@@ -110,7 +111,7 @@ bool parseValued(const std::string& flag, const std::string& v, Options& o) {
 
 const char* kValued[] = {"--data", "--store", "--set", "--seed", "--time", "--fps", "--frames", "--stage",
                          "--input", "--until", "--dump", "--plugin-log", "--signed-in", "--screenshot",
-                         "--autoplay-skill", "--close-after"};
+                         "--autoplay-skill", "--close-after", "--mode"};
 
 bool isValued(const std::string& flag) {
     for (const char* f : kValued) {
@@ -179,6 +180,8 @@ std::string UsageText() {
            "  --fps F             simulated frames per second (default 60)\n"
            "  --frames N          stop after N frames (headless default 600 when --until is not given)\n"
            "  --stage N           skip the menus: make N (1-108) the current stage and enter its stage scene\n"
+           "  --mode M            skip the menus: start the endless mode (endless) or today's daily boss (daily-boss;\n"
+           "                      refused when today's challenge is taken or not yet open)\n"
            "  --input FILE        scripted input: \"<frame> tap|down|move|up <x> <y>\" or \"<frame> back\"; '#' comments;\n"
            "                      tap = down at that frame, up at the next\n"
            "  --autoplay          the built-in player plays the stage (and the menus between stages)\n"

@@ -38,6 +38,7 @@ struct Options {
     long frames = -1;  // -1: not given
     long closeAfter = -1;  // the window's own frame count; -1: runs until closed
     int stage = 0;     // 0: not given
+    std::string mode;  // --mode: "endless" or "daily-boss"; empty when not given
     std::string inputFile;
     bool autoplay = false;
     AutoplaySkill autoplaySkill = AutoplaySkill::Expert;

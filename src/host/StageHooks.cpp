@@ -62,6 +62,9 @@ void FillStageState(nlohmann::ordered_json& out) {
     if (!w) return;
     out = nlohmann::ordered_json::object();
     out["id"] = w->stageId;
+    // The scene of the mode's own table (today's daily boss, the endless arena); the stage's id
+    // in the campaign.
+    out["modeScene"] = w->modeSceneId;
     out["type"] = w->stageType;
     out["score"] = w->score;
     out["ballsInHole"] = w->ballsInHole;

@@ -12,6 +12,7 @@
 #include "host/Autoplay.h"
 #include "host/DesktopControl.h"
 #include "host/Host.h"
+#include "host/ModeHooks.h"
 #include "host/StageHooks.h"
 #include "host/WindowInput.h"
 #include "host/WindowRecord.h"
@@ -106,6 +107,9 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
         app.applicationDidFinishLaunching();
         if (options.stage > 0 && !EnterStage(options.stage)) {
             std::fprintf(stderr, "marblechain: stage %d cannot be entered\n", options.stage);
+        }
+        if (!options.mode.empty() && !EnterMode(options.mode)) {
+            std::fprintf(stderr, "marblechain: mode %s cannot be entered\n", options.mode.c_str());
         }
         WindowState state;
         state.renderer = renderer.get();

@@ -97,7 +97,11 @@ void CGameStatusMgr::SetGunLevel(int id, int level) { gunLevels[id] = level; }
 
 // ---- stages, stars and scores ----
 
-void CGameStatusMgr::setStage(int stage) { currentStage = ClampStage(stage); }
+// Choosing a stage chooses the campaign: the modes set their own marker after it.
+void CGameStatusMgr::setStage(int stage) {
+    currentStage = ClampStage(stage);
+    playMode = kCampaign;
+}
 
 int CGameStatusMgr::addStage() {
     int a = ClampStage(currentStage);

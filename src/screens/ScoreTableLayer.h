@@ -1,7 +1,7 @@
 #pragma once
 // The score table: the ten best endless scores on the left and, on the right, the best score
 // and stars of each stage of one big stage, paged with the arrows.
-#include "screens/ModeBoardLayer.h"
+#include "ui/ModeBoardLayer.h"
 
 class ScoreTableLayer : public ModeBoardLayer {
 public:

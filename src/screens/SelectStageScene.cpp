@@ -92,6 +92,7 @@ bool SelectStageScene::init() {
     AddWheel();
     AddTopBar();
     AddButtons();
+    AddDailyBossButton();
 
     const bool pending = status.pendingUnlockFlag != 0;
     touchForbidden_ = wheelTurning_ = touchMoved_ = stripAutoMoving_ = unlockBoardShown_ = false;

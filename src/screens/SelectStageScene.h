@@ -57,6 +57,8 @@ public:
     void menuChooseBigStageCallback(mc::Ref* sender);
     void menuUnlockCloseback(mc::Ref* sender);
     void menuBuyCloseback(mc::Ref* sender);
+    // The daily boss board (SelectStageDailyBoss.cpp).
+    void menuDailyBossCallback(mc::Ref* sender);
 
     void CoinUpdateScheduleSelector(float dt);
     void MoveScheduleSelector(float dt);
@@ -93,6 +95,7 @@ public:
     int noticeCount() const { return noticeCount_; }
 
 private:
+    void AddDailyBossButton();
     SelectStageScene() = default;
     static int BigStageOf(int stage) { return (stage - 1) / 18 + 1; }
     static int ReachStage();

@@ -2,7 +2,7 @@
 // The daily gift: shown once when the main menu opens on a new day. It gives the day's award
 // of "DailyAward.xml" as it opens (so it is never given twice) and shows the round of days
 // with today's lit.
-#include "screens/ModeBoardLayer.h"
+#include "ui/ModeBoardLayer.h"
 
 class SignInAwardLayer : public ModeBoardLayer {
 public:

@@ -2,7 +2,7 @@
 // The daily tasks board (today's group of "DailyTask.xml") and the achievements board (one line
 // per group of "Achievement.xml": its first achievement not yet claimed). Each line shows the
 // task's icon, name, progress and award, and a claim button once it is finished.
-#include "screens/ModeBoardLayer.h"
+#include "ui/ModeBoardLayer.h"
 
 class TaskBoardLayer : public ModeBoardLayer {
 public:

@@ -91,7 +91,8 @@ bool HelloWorld::init() {
     startTime = long(mc::Clock::instance().now());                   // 1
     const int size = CConfigFileMgr::instance().survivalBallSize;
     setBallSpacing(size > 0 ? size : 44);
-    stageId = CGameStatusMgr::ClampStage(status.getStage());
+    playMode = status.playMode;
+    stageId = playMode == CGameStatusMgr::kCampaign ? CGameStatusMgr::ClampStage(status.getStage()) : kModeLookStage;
     plugin.SendAdsEvent(21, 1, stageId);                              // 2
     mc::Clock::instance().reseedRandom();                             // 3
     if (status.firstPlayFlag) {                                       // 4
@@ -106,13 +107,16 @@ bool HelloWorld::init() {
     BuildCurtainAndPause();                                           // 6
     plugin.SendAdsEvent(12, stageId, 1072);
 
-    const std::map<int, SceneInfo>& table = CConfigFileMgr::instance().GetSceneInfo(0);  // 7
-    auto found = table.find(stageId);
+    // 7: the daily boss plays a stage of its own table, the endless mode an arena of the stages'.
+    const std::map<int, SceneInfo>& table =
+        CConfigFileMgr::instance().GetSceneInfo(playMode == CGameStatusMgr::kDailyBoss ? 1 : 0);
+    modeSceneId = playMode == CGameStatusMgr::kCampaign ? stageId : ModeSceneId();
+    auto found = table.find(modeSceneId);
     const char* refusal = found == table.end() ? "it is missing from the stage table"
                                                : CheckSceneInfoPlayable(found->second);
     if (refusal) {
         // The stage is refused; scene() hands the stage map over instead.
-        std::fprintf(stderr, "marblechain: stage %d refused: %s\n", stageId, refusal);
+        std::fprintf(stderr, "marblechain: stage %d refused: %s\n", modeSceneId, refusal);
         result = StageResult::Refused;
         setKeypadEnabled(true);
         return false;
@@ -192,7 +196,9 @@ bool HelloWorld::LoadData() {
         addChild(armature, 900001);
     }
     if (!info.target.itemSeq.empty()) mc::SpriteFrameCache::instance().addSpriteFramesWithFile("EffectBall.plist");
-    bestScore = CGameStatusMgr::instance().GetBestScore(stageId);
+    bestScore = playMode == CGameStatusMgr::kEndless ? CGameStatusMgr::instance().GetSurvivalBestScore()
+                : InCampaign()                      ? CGameStatusMgr::instance().GetBestScore(stageId)
+                                                    : 0;
     for (const auto& entry : info.paths) BuildPath(entry.second);
 
     waves.assign(paths.size(), {});

@@ -71,6 +71,15 @@ public:
     // Stage data a stage cannot be played with: the reason, or null when it is playable.
     static const char* CheckSceneInfoPlayable(const SceneInfo& info);
 
+    // ---- the endless mode and the daily boss (HelloWorldModes.cpp)
+    // The stage number the modes play with: late-stage items and awards, no lessons.
+    static constexpr int kModeLookStage = 108;
+    bool InCampaign() const { return playMode == 0; }
+    // The scene of the running mode's table: today's daily boss, or the endless arena.
+    int ModeSceneId() const;
+    // A mode's stage is decided: its own result board instead of the campaign's overlays.
+    void ModeResults(bool won);
+
     // ---- heads-up display and input gating (HelloWorldHud.cpp)
     void BuildCurtainAndPause();
     void BuildHud();

@@ -42,7 +42,7 @@ void HelloWorld::StageTargetShow() {
     if (stageType == stagetype::kKillBugs) bugsToKill = other.killNumNeed, bugsKilled = 0;
     if (stageType == stagetype::kCollectCoins) coinsToCollect = other.collectNum, coinsCollected = 0;
     const auto& shows = CConfigFileMgr::instance().GetSpecialStageShowInfo();
-    auto show = shows.find(stageId);
+    auto show = InCampaign() ? shows.find(stageId) : shows.end();
     mc::Sprite* box = nullptr;
     if (show != shows.end() && show->second.gameStartShow[0] != '\0') {
         box = stageart::MakeSprite("Guide_Notice_Box_Bg.png");
@@ -182,10 +182,10 @@ void HelloWorld::CheckOverScheduleSelector(float) {
         if (!path.balls.empty()) return;
     }
     if (stageType == stagetype::kKillBugs) return;
-    CGameStatusMgr::instance().AddStagePassTimes();
+    if (InCampaign()) CGameStatusMgr::instance().AddStagePassTimes();
     EndStage();
     unschedule(schedule_selector(HelloWorld::CheckOverScheduleSelector));
-    if (stageId == CGameStatusMgr::instance().GetReachStage()) {
+    if (InCampaign() && stageId == CGameStatusMgr::instance().GetReachStage()) {
         scheduleOnce(schedule_selector(HelloWorld::DelayTargetOverShowScheduleSelector), 1.0f);
     } else {
         ShowLastBonus();
@@ -239,7 +239,8 @@ void HelloWorld::StageTargetOverShow() {
     CGameStatusMgr& status = CGameStatusMgr::instance();
     AwardDes award;
     if (!sceneInfo->awards.empty()) award = sceneInfo->awards[0];
-    const bool newest = stageId == status.GetReachStage();
+    // The first-clear award is the campaign's; a mode pays its own at the results.
+    const bool newest = InCampaign() && stageId == status.GetReachStage();
     if (stageType == stagetype::kClearBalls) {
         const bool coins = award.type == 1;
         const bool gunAward = award.type == 3 && !status.CheckHaveSomeGun(award.number);
@@ -349,6 +350,10 @@ void HelloWorld::GameOverScheduleSelector(float) {
         std::snprintf(name, sizeof name, "RuloBalls_%d.plist", c);
         mc::SpriteFrameCache::instance().removeSpriteFramesFromFile(name);
     }
+    if (!InCampaign()) {
+        ModeResults(true);
+        return;
+    }
     CGameStatusMgr& status = CGameStatusMgr::instance();
     const GameTarget& t = sceneInfo->target;
     const int won = CalculateStars(score, t.threeStarScore, t.twoStar, t.oneStar);
@@ -384,6 +389,10 @@ void HelloWorld::GameFailureShow() {
     for (int c : sceneInfo->ballSeq) {
         std::snprintf(name, sizeof name, "RuloBalls_%d.plist", c);
         mc::SpriteFrameCache::instance().removeSpriteFramesFromFile(name);
+    }
+    if (!InCampaign()) {
+        ModeResults(false);
+        return;
     }
     CAudioMgr::instance().StopCurrentBgMusic(false);
     Decide(StageResult::Lost);

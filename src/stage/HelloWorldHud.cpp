@@ -62,7 +62,8 @@ void HelloWorld::BuildCurtainAndPause() {
 
 void HelloWorld::BuildHud() {
     Place(this, "ui_b_yxz.png", {0.5f, 1.f}, {400.f, 480.f}, kHudZ);
-    if (mc::LabelAtlas* name = DigitLabel(stageId, "game_font_BannerLevelNo.png", 18, 19)) {
+    // A mode's banner shows the number of its own scene (today's boss, the arena).
+    if (mc::LabelAtlas* name = DigitLabel(InCampaign() ? stageId : modeSceneId, "game_font_BannerLevelNo.png", 18, 19)) {
         name->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
         name->setPosition(125.f, 447.f);
         addChild(name, kHudZ);

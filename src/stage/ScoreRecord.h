@@ -4,6 +4,11 @@ struct SceneInfo;
 
 struct StageInfoRecord {
     int stageId = 0;
+    // CGameStatusMgr::PlayMode: the campaign, the endless mode or the daily boss. The modes play
+    // with stageId = kModeLookStage (late-stage items and awards, no lessons) and keep the
+    // campaign's stars and best scores out of it.
+    int playMode = 0;
+    int modeSceneId = 0;  // the scene of the mode's own table
     int stageType = 0;   // target kind (stagetype:: in StageIds.h)
     long startTime = 0;
     const SceneInfo* sceneInfo = nullptr;  // null when the stage is missing from the table

@@ -32,6 +32,20 @@ class ModesRunnerTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return scratch_.file(name); }
 
+    // The state lines of a run and, in exitStatus, how it ended.
+    std::vector<nlohmann::json> runWithStatus(const std::string& args, int& exitStatus,
+                                              const std::string& input = "") const {
+        std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 " + args;
+        if (!input.empty()) {
+            scratch_.write("input", input);
+            cmd += " --input '" + path("input") + "'";
+        }
+        cmd += " >'" + path("out") + "' 2>'" + path("err") + "'";
+        const int raw = std::system(cmd.c_str());
+        exitStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return testsupport::JsonLines(scratch_.read("out"));
+    }
+
     std::vector<nlohmann::json> run(const std::string& args, const std::string& input = "") const {
         std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 " + args;
         if (!input.empty()) {
@@ -133,6 +147,57 @@ TEST_F(ModesRunnerTest, TouchesDoNotReachTheMenuUnderABoard) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["scene"], "MainMenuLayer");
     EXPECT_TRUE(Shows(lines[0], "TaskBoardLayer"));
+}
+
+TEST_F(ModesRunnerTest, TheDailyBossIsPlayedOnceADayAndPaysItsAwardOnce) {
+    const std::string store = " --store '" + path("progress.db") + "' --set CurrentStage=20";
+    const std::string today = " --time " + std::to_string(kNow);
+    int exit = -1;
+    auto won = runWithStatus("--mode daily-boss --autoplay --until ended --dump 1,end" + today + store, exit);
+    ASSERT_EQ(exit, 0) << scratch_.read("err");
+    ASSERT_EQ(won.size(), 2u);
+    EXPECT_EQ(won[0]["mode"], "daily-boss");
+    EXPECT_EQ(won[0]["status"]["dailyBossTime"], kNow) << "the challenge is taken as it starts";
+    EXPECT_EQ(won[1]["stage"]["result"], "won");
+    EXPECT_TRUE(Shows(won[1], "ModeOverLayer"));
+    const int coinsAfterWin = won[1]["status"]["coins"];
+    EXPECT_GE(coinsAfterWin, 80 + 100) << "the daily boss award's 100 coins";
+    EXPECT_EQ(won[1]["status"]["stars"]["20"], 0) << "the campaign's stars stay out of it";
+
+    // A second try the same day: refused, nothing paid.
+    auto again = runWithStatus("--mode daily-boss --autoplay --until ended --dump end --time " +
+                                   std::to_string(kNow + 3600) + store,
+                               exit);
+    EXPECT_EQ(exit, 1);
+    EXPECT_NE(scratch_.read("err").find("taken"), std::string::npos) << scratch_.read("err");
+    // Through the stage map: the board's fight button shows the notice and starts nothing.
+    auto map = run("--frames 480 --dump 420,480 --time " + std::to_string(kNow + 3600) + store,
+                   Tap(140, "400 136") + Tap(300, "494 452") + Tap(380, "400 124"));
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_TRUE(Shows(map[0], "DailyBossLayer"));
+    EXPECT_TRUE(Shows(map[0], "WordsLayer")) << "the refusal notice";
+    EXPECT_EQ(map[1]["scene"], "SelectStageScene");
+    EXPECT_EQ(map[1]["status"]["coins"], coinsAfterWin);
+    EXPECT_FALSE(map[1]["status"]["dailyBossOpen"]);
+
+    // The next day opens it again.
+    auto next = runWithStatus("--mode daily-boss --autoplay --until ended --dump end --time " +
+                                  std::to_string(kNow + kDay) + store,
+                              exit);
+    ASSERT_EQ(exit, 0) << scratch_.read("err");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0]["status"]["dailyBossTime"], kNow + kDay);
+    EXPECT_GE(next[0]["status"]["coins"], coinsAfterWin + 100);
+}
+
+TEST_F(ModesRunnerTest, TheDailyBossWaitsForReachedStageEight) {
+    int exit = -1;
+    runWithStatus("--mode daily-boss --frames 10 --set CurrentStage=7", exit);
+    EXPECT_EQ(exit, 1);
+    auto lines = run("--mode daily-boss --frames 10 --dump end --set CurrentStage=8");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["scene"], "HelloWorld");
+    EXPECT_EQ(lines[0]["mode"], "daily-boss");
 }
 
 }  // namespace

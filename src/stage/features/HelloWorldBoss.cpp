@@ -95,7 +95,7 @@ void HelloWorld::LoadBossInfo() {
             bossNode = armature;
         }
         const auto& skills = CConfigFileMgr::instance().GetSpecialBossSkills();
-        auto found = skills.find(stageId);
+        auto found = InCampaign() ? skills.find(stageId) : skills.end();
         bossHasSkills = found != skills.end();
         if (bossHasSkills) bossSkills = found->second;
     } else {
@@ -261,7 +261,7 @@ void HelloWorld::BossDefeated() {
     bossBarBack = nullptr;
     bossBarFill = nullptr;
     const auto& shows = CConfigFileMgr::instance().GetSpecialStageShowInfo();
-    auto show = shows.find(stageId);
+    auto show = InCampaign() ? shows.find(stageId) : shows.end();
     GuideLayer* words = nullptr;
     if (show != shows.end() && show->second.gameVicDes[0] != '\0') {
         words = GuideLayer::AddTo(getParent());

@@ -274,7 +274,7 @@ void HelloWorld::GameEndBugsMoveScheduleSelector(float) {
     }
     if (!bonusBugs.empty()) return;
     unschedule(schedule_selector(HelloWorld::GameEndBugsMoveScheduleSelector));
-    if (score > CGameStatusMgr::instance().GetBestScore(stageId)) {
+    if (InCampaign() && score > CGameStatusMgr::instance().GetBestScore(stageId)) {
         CGameStatusMgr::instance().UpdateBestScore(stageId, score);
     }
     schedule(schedule_selector(HelloWorld::GameOverScheduleSelector), 1.0f);

@@ -7,6 +7,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/overlays/OverlayParts.h"
+#include "ui/ModeBoardLayer.h"
 #include "ui/StageArt.h"
 
 namespace {
@@ -105,8 +106,17 @@ void PauseLayer::menuResumeCallback(mc::Ref*) {
 void PauseLayer::menuRetryCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect(kClick);
     if (touchBan) return;
-    touchBan = true;
     CGameStatusMgr& status = CGameStatusMgr::instance();
+    // The daily boss is one try a day; an endless run starts again at once, free of health.
+    if (status.playMode == CGameStatusMgr::kDailyBoss) {
+        ModeBoardLayer::ShowNotice("ui_DailyBoss_Tried.png");
+        return;
+    }
+    touchBan = true;
+    if (status.playMode == CGameStatusMgr::kEndless) {
+        sceneflow::EnterCurrentStage();
+        return;
+    }
     if (status.GetCurHealth() >= 1) {
         overlay::OpenItemChoice(this);
         return;

@@ -2,7 +2,8 @@
 // The boards of the modes around the campaign (score table, daily tasks, achievements, the
 // sign-in gift, the daily boss, the endless game over) share one frame: the dimmer, a wooden
 // board that slides in like the shop's, a title, a close button, and a touch guard that keeps
-// every touch away from the screen below while the board is open. The Back key closes it.
+// every touch away from the screen below while the board is open (its targeted delegate comes
+// before every menu and screen and swallows). The Back key closes it.
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
 protected:
     // big: the 720 x 440 list board, else the 520 x 400 one; title: the title picture.
     bool BuildFrame(bool big, const char* title, bool closeButton = true);
-    // Lets the screen below take touches again and removes the board.
+    // Removes the board; the screen below takes touches again.
     virtual void Close();
 
     // A menu on parent at z with the board's priority.

@@ -1,4 +1,4 @@
-#include "screens/ModeBoardLayer.h"
+#include "ui/ModeBoardLayer.h"
 
 #include <algorithm>
 
@@ -8,8 +8,6 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "screens/MainMenuLayer.h"
-#include "screens/SelectStageScene.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
@@ -17,15 +15,12 @@ namespace {
 
 const char* const kClick = "click.mp3";
 const mc::Color3B kInk(62, 38, 16);
-constexpr int kMainMenuTag = 110;
 
 }  // namespace
 
 bool ModeBoardLayer::Open(ModeBoardLayer* layer) {
     mc::Scene* scene = mc::Director::instance().getRunningScene();
     if (!layer || !scene) return false;
-    if (auto* menu = dynamic_cast<MainMenuLayer*>(scene->getChildByTag(kMainMenuTag))) menu->ForBidTouch(true);
-    if (auto* map = dynamic_cast<SelectStageScene*>(scene->getChildByTag(SelectStageScene::kTag))) map->ForBidTouch(true);
     scene->addChild(layer, kZ);
     return true;
 }
@@ -66,16 +61,7 @@ void ModeBoardLayer::menuCloseCallback(mc::Ref*) {
     Close();
 }
 
-void ModeBoardLayer::Close() {
-    mc::Node* scene = getParent();
-    if (scene) {
-        if (auto* menu = dynamic_cast<MainMenuLayer*>(scene->getChildByTag(kMainMenuTag))) menu->ForBidTouch(false);
-        if (auto* map = dynamic_cast<SelectStageScene*>(scene->getChildByTag(SelectStageScene::kTag))) {
-            map->ForBidTouch(false);
-        }
-    }
-    removeFromParentAndCleanup(true);
-}
+void ModeBoardLayer::Close() { removeFromParentAndCleanup(true); }
 
 mc::Menu* ModeBoardLayer::AddMenu(mc::Node* parent, const std::vector<mc::MenuItem*>& items, int z) {
     mc::Menu* menu = mc::Menu::createWithArray(items);
