@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "progress/CGameStatusMgr.h"
 #include "progress/CUserDataMgr.h"
+#include "progress/DesktopSettings.h"
 
 AppDelegate::~AppDelegate() { CAudioMgr::instance().End(); }
 
@@ -20,6 +21,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // override writes into the loaded status. The data result is deliberately ignored.
     CConfigFileMgr::instance().LoadConfigFiles();
     CUserDataMgr::instance().LoadData();
+    desktopsettings::StartUp();
     CConfigFileMgr::instance().LoadSKillLevelConfig();
     if (CGameStatusMgr::instance().GetSignInStatus() == 0) CJniCALLMgr::instance().SendGooglePlayEvent(7, 0, 0);
     director.setAnimationInterval(1.0 / 60.0);

@@ -25,6 +25,7 @@ void DesktopPlugin::Configure(const std::string& logPath, int signedIn) {
 
 int DesktopPlugin::SendAdsEvent(int code, int a, int b) {
     Log("ads", code, a, b, 0);
+    if (opener_ && (code == 2 || code == 18)) opener_(code);
     return 0;
 }
 

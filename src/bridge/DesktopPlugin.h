@@ -2,6 +2,7 @@
 // The plug-in on the desktop: no ads, a games service whose sign-in state the host sets, and
 // every message written as one JSON line to the runner's --plugin-log file.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "bridge/PluginBackend.h"
@@ -17,6 +18,9 @@ public:
     // (0 signed in, 1 not).
     void Configure(const std::string& logPath, int signedIn);
     int SignedIn() const { return signedIn_; }
+    // The desktop window answers Back on the main menu (message 2) and the feedback button
+    // (message 18) with a board of its own; headless runs set none and only log them.
+    void SetBoardOpener(std::function<void(int code)> opener) { opener_ = std::move(opener); }
 
     ~DesktopPlugin() override;
 
@@ -25,6 +29,7 @@ private:
     void Log(const char* call, int code, int a, int b, int result);
 
     FILE* log_ = nullptr;
+    std::function<void(int)> opener_;
     int signedIn_ = 1;
 };
 

@@ -28,11 +28,19 @@ void SoundService::start(bool audible) {
         if (mixer->open()) {
             backend_ = std::move(mixer);
             audible_ = true;
+            backend_->setVolumes(musicVolume_, effectsVolume_);
             return;
         }
         std::fprintf(stderr, "sound: no audio device, playing silently\n");
     }
     backend_ = std::make_unique<SoundSilent>();
+}
+
+void SoundService::setVolumes(int music, int effects) {
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 100 ? 100 : v; };
+    musicVolume_ = clamp(music);
+    effectsVolume_ = clamp(effects);
+    backend().setVolumes(musicVolume_, effectsVolume_);
 }
 
 SoundBackend& SoundService::backend() {

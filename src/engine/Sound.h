@@ -19,6 +19,8 @@ public:
     virtual void playEffect(const std::string& path) = 0;
     virtual void stopAllEffects() = 0;
     virtual void shutdown() = 0;
+    // Loudness of the music and of every effect, 0 (silent) to 100 (as recorded).
+    virtual void setVolumes(int music, int effects) { (void)music; (void)effects; }
 };
 
 // One request as the silent back end saw it: "playMusic", "pauseMusic", "resumeMusic",
@@ -48,6 +50,11 @@ public:
     void playEffect(const std::string& name);
     void stopAllEffects();
     void end();
+    // The player's loudness for music and effects, 0 to 100 (clamped); heard at once and kept
+    // for a back end started later.
+    void setVolumes(int music, int effects);
+    int musicVolume() const { return musicVolume_; }
+    int effectsVolume() const { return effectsVolume_; }
 
     // Every request since the last clear (the latest kMaxEvents at most), whatever the back end
     // (tests read it).
@@ -68,6 +75,8 @@ private:
     bool audible_ = false;
     bool musicPlaying_ = false;
     bool musicPaused_ = false;
+    int musicVolume_ = 100;
+    int effectsVolume_ = 100;
     std::string currentMusic_;
     std::vector<SoundEvent> events_;
 };

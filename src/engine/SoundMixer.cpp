@@ -88,6 +88,12 @@ void SoundMixer::stopAllEffects() {
     if (open_) Mix_HaltChannel(-1);
 }
 
+void SoundMixer::setVolumes(int music, int effects) {
+    if (!open_) return;
+    Mix_VolumeMusic(music * MIX_MAX_VOLUME / 100);
+    Mix_Volume(-1, effects * MIX_MAX_VOLUME / 100);
+}
+
 void SoundMixer::shutdown() {
     if (!open_) return;
     Mix_HaltChannel(-1);

@@ -26,6 +26,7 @@ public:
     void playEffect(const std::string& path) override;
     void stopAllEffects() override;
     void shutdown() override;
+    void setVolumes(int music, int effects) override;
 
 private:
     Mix_Chunk* chunkFor(const std::string& path);

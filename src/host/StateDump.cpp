@@ -20,7 +20,7 @@ const std::set<std::string>& OverlayClasses() {
         "PauseLayer",    "GameVictoryLayer", "GameFailureLayer", "WordsLayer",   "ChooseItemLayer",
         "GunsPropLayer", "GetMoneyLayer",    "RecoverLayer",     "GoodPlayLayer", "GuideLayer",
         "GameInLoadingLayer", "ScoreTableLayer", "TaskBoardLayer", "SignInAwardLayer", "DailyBossLayer",
-        "ModeOverLayer"};
+        "ModeOverLayer", "DesktopBoard"};
     return names;
 }
 

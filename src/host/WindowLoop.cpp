@@ -17,6 +17,7 @@
 #include "host/WindowInput.h"
 #include "host/WindowRecord.h"
 #include "host/WindowView.h"
+#include "progress/DesktopSettings.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void UpdateFrameSize(SDL_Window* window) {
 
 void ToggleFullscreen(SDL_Window* window) {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    desktopsettings::SetFullscreen(!full);  // kept for the next start; the window view switches
     UpdateFrameSize(window);
 }
 
@@ -147,6 +148,7 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             }
         }
         state.controls.stop();
+        TearDownWindowView();
         director.end();
     }
     director.setRenderer(nullptr);

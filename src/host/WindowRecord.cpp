@@ -4,6 +4,7 @@
 
 #include "engine/SdlRenderer.h"
 #include "host/StateDump.h"
+#include "ui/DesktopBoards.h"
 
 namespace {
 
@@ -30,5 +31,6 @@ bool WindowFrameEnds(const Options& o, long frame, mc::SdlRenderer& renderer) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
+    if (DesktopBoard::QuitRequested()) return false;  // "Yes" on the quit board
     return o.closeAfter < 0 || frame < o.closeAfter;
 }

@@ -9,5 +9,5 @@ class SdlRenderer;
 
 // Before the game's frame: whether the frame's picture is wanted (the renderer then keeps it).
 void WindowFrameStarts(const Options& o, long frame, mc::SdlRenderer& renderer);
-// After the game's frame. False when the run has reached --close-after.
+// After the game's frame. False when the run has reached --close-after or the player chose to quit.
 bool WindowFrameEnds(const Options& o, long frame, mc::SdlRenderer& renderer);

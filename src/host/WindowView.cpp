@@ -1,8 +1,11 @@
 #include "host/WindowView.h"
 
+#include "bridge/DesktopPlugin.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
 #include "engine/TextureCache.h"
+#include "progress/DesktopSettings.h"
+#include "ui/DesktopBoards.h"
 
 void SetUpWindowView(mc::SdlRenderer& renderer) {
     renderer.setViewPolicy(mc::ViewPolicy::ShowAll);
@@ -10,4 +13,16 @@ void SetUpWindowView(mc::SdlRenderer& renderer) {
     if (mc::Texture2D* t = mc::TextureCache::instance().addImage(kBackdropPicture)) renderer.setBackdrop(t);
     // Below a quarter of the design size nothing can be read or hit.
     SDL_SetWindowMinimumSize(renderer.window(), 400, 240);
+    SDL_Window* window = renderer.window();
+    desktopsettings::SetFullscreenHandler(
+        [window](bool on) { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); });
+    if (desktopsettings::Fullscreen()) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    DesktopPlugin::instance().SetBoardOpener([](int code) {
+        DesktopBoard::Open(code == 2 ? DesktopBoard::Kind::Quit : DesktopBoard::Kind::About);
+    });
+}
+
+void TearDownWindowView() {
+    desktopsettings::SetFullscreenHandler(nullptr);
+    DesktopPlugin::instance().SetBoardOpener(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/AwardInfo.h"
+#include "progress/DesktopSettings.h"
 
 // Progress of one daily task.
 struct DailyTaskState {
@@ -33,8 +34,9 @@ public:
     int GetStar(int stage) const;
     void setBestScore(int stage, int score);  // loading only
     void setStar(int stage, int stars);       // loading only
-    void setMusicStatus(int v) { musicStatus = v; }
-    void setSoundStatus(int v) { soundStatus = v; }
+    // The desktop's loudness options follow the switches (DesktopSettings.h).
+    void setMusicStatus(int v) { musicStatus = v; desktopsettings::SwitchChanged(); }
+    void setSoundStatus(int v) { soundStatus = v; desktopsettings::SwitchChanged(); }
     int GetMusicStatus() const { return musicStatus; }
     int GetSoundStatus() const { return soundStatus; }
     int GetSignInStatus() const { return signInStatus; }

@@ -15,4 +15,11 @@ constexpr const char* kAchievementProgress = "AchievementProgress%d";
 // Endless runs started (shown on the score table).
 constexpr const char* kEndlessRuns = "EndlessRuns";
 
+// The desktop's options (see DesktopSettings.h): loudness 0..100, and switches 0/1.
+constexpr const char* kMusicVolume = "MusicVolume";
+constexpr const char* kSoundVolume = "SoundVolume";
+constexpr const char* kFullscreen = "Fullscreen";
+constexpr const char* kAimGuide = "AimGuide";
+constexpr const char* kReducedFlashing = "ReducedFlashing";
+
 }  // namespace storekeys

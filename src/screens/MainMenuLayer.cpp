@@ -1,4 +1,7 @@
 #include "screens/MainMenuLayer.h"
+#include "ui/DesktopBoards.h"
+#include "engine/NotificationCenter.h"
+#include "progress/DesktopSettings.h"
 
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
@@ -95,6 +98,14 @@ void MainMenuLayer::AddToggles() {
     ShowPair(musicOnItem, musicOffItem, status.GetMusicStatus() != 1);
     ShowPair(soundOnItem, soundOffItem, status.GetSoundStatus() != 1);
     addChild(mc::Menu::create(musicOnItem, musicOffItem, soundOnItem, soundOffItem, feedbackItem, nullptr), kMenuZ);
+    // The desktop's own: options and quit in a column above the feedback button.
+    mc::NotificationCenter::instance().addObserver(this, callfuncO_selector(MainMenuLayer::OptionsChangedNotification),
+                                                   desktopsettings::kOptionsChangedNotification);
+    optionsItem = Button("ui_mainmenu_options_1.png", "ui_mainmenu_options_2.png", this,
+                         menu_selector(MainMenuLayer::menuOptionsCallback), mc::Vec2(750.f, 214.f));
+    quitItem = Button("ui_mainmenu_quit_1.png", "ui_mainmenu_quit_2.png", this,
+                      menu_selector(MainMenuLayer::menuQuitCallback), mc::Vec2(750.f, 132.f));
+    addChild(mc::Menu::create(optionsItem, quitItem, nullptr), kMenuZ);
 }
 
 void MainMenuLayer::ShowPair(mc::MenuItemImage* onItem, mc::MenuItemImage* offItem, bool switchOn) {
@@ -147,6 +158,22 @@ void MainMenuLayer::menuSoundOnCallback(mc::Ref*) {
 void MainMenuLayer::menuFeedbackCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect(kClick);
     CJniCALLMgr::instance().SendAdsEvent(18, 0, 0);
+}
+
+void MainMenuLayer::OptionsChangedNotification(mc::Ref*) {
+    const CGameStatusMgr& status = CGameStatusMgr::instance();
+    ShowPair(musicOnItem, musicOffItem, status.GetMusicStatus() != 1);
+    ShowPair(soundOnItem, soundOffItem, status.GetSoundStatus() != 1);
+}
+
+void MainMenuLayer::menuOptionsCallback(mc::Ref*) {
+    CAudioMgr::instance().PlayEffect(kClick);
+    DesktopBoard::Open(DesktopBoard::Kind::Options);
+}
+
+void MainMenuLayer::menuQuitCallback(mc::Ref*) {
+    CAudioMgr::instance().PlayEffect(kClick);
+    DesktopBoard::Open(DesktopBoard::Kind::Quit);
 }
 
 void MainMenuLayer::keyBackClicked() { CJniCALLMgr::instance().SendAdsEvent(2, 0, 0); }

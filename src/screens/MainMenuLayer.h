@@ -19,6 +19,10 @@ public:
     void menuSoundOffCallback(mc::Ref* sender);
     void menuSoundOnCallback(mc::Ref* sender);
     void menuFeedbackCallback(mc::Ref* sender);
+    void menuOptionsCallback(mc::Ref* sender);
+    // The options board moved a loudness to or from 0: the switch pictures follow.
+    void OptionsChangedNotification(mc::Ref* object);
+    void menuQuitCallback(mc::Ref* sender);
     void keyBackClicked() override;
     // The column of the modes around the campaign (MainMenuModes.cpp).
     void menuEndlessCallback(mc::Ref* sender);
@@ -39,6 +43,8 @@ public:
     mc::MenuItemImage* soundOnItem = nullptr;
     mc::MenuItemImage* soundOffItem = nullptr;
     mc::MenuItemImage* feedbackItem = nullptr;
+    mc::MenuItemImage* optionsItem = nullptr;
+    mc::MenuItemImage* quitItem = nullptr;
     mc::Menu* modesMenu = nullptr;
 
 private:

@@ -94,3 +94,12 @@ TEST_F(DesktopPluginTest, ReconfiguringStartsTheLogAgain) {
 }
 
 }  // namespace
+
+TEST(DesktopPluginBoards, BackOnTheMenuAndFeedbackReachTheWindowsBoards) {
+    std::vector<int> opened;
+    DesktopPlugin::instance().SetBoardOpener([&](int code) { opened.push_back(code); });
+    for (int code : {0, 1, 2, 12, 18, 21}) DesktopPlugin::instance().SendAdsEvent(code, 0, 0);
+    DesktopPlugin::instance().SetBoardOpener(nullptr);
+    DesktopPlugin::instance().SendAdsEvent(2, 0, 0);
+    EXPECT_EQ(opened, (std::vector<int>{2, 18}));
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates the desktop program's own pictures: the backdrop behind the bars of a window whose shape is
-not 5:3, and the program's icons at the sizes desktops look for."""
+not 5:3, the program's icons at the sizes desktops look for, and the boards and buttons of the desktop's
+own screens (options, quit, about; the quit and options buttons of the main menu and the pause overlay)."""
 import math
 import os
 import random
@@ -9,7 +10,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import canvas  # noqa: E402
-from screen_kit import BALL_COLOURS, cloud_blob, draw_ball, save, save_jpeg, sky, sun_glow  # noqa: E402
+import cairo  # noqa: E402
+from screen_kit import (BALL_COLOURS, BLUE, GOLD, GREEN, ORANGE, OUTLINE, RED, WHITE, _ink, button_pair,  # noqa: E402
+                        cloud_blob, draw_ball, icon_check, icon_close, icon_plus, plaque, rounded_rect, save, save_jpeg, sky, sun_glow,
+                        wood_board)
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
@@ -51,8 +55,65 @@ def icon(size):
     save(surf, "icons/marblechain-%d.png" % size)
 
 
+def icon_power(ctx, s):
+    """The power sign: an open ring with a bar through its gap."""
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for width, colour in ((s * 0.42, OUTLINE), (s * 0.22, WHITE)):
+        ctx.new_path()
+        ctx.arc(0, s * 0.06, s * 0.5, math.radians(-55), math.radians(235))
+        ctx.set_source_rgb(*colour)
+        ctx.set_line_width(width)
+        ctx.stroke()
+        ctx.move_to(0, -s * 0.62)
+        ctx.line_to(0, -s * 0.05)
+        ctx.stroke()
+
+
+def icon_gear(ctx, s):
+    """A cog with eight teeth and a hole."""
+    teeth, r_out, r_in = 8, s * 0.66, s * 0.48
+    ctx.new_path()
+    for i in range(teeth * 2):
+        a0 = math.pi * i / teeth
+        r = r_out if i % 2 == 0 else r_in
+        ctx.arc(0, 0, r, a0 - math.pi / teeth * 0.5, a0 + math.pi / teeth * 0.5)
+    ctx.close_path()
+    ctx.new_sub_path()
+    ctx.arc_negative(0, 0, s * 0.2, 2 * math.pi, 0)
+    _ink(ctx, WHITE, s=s)
+
+
+def icon_minus(ctx, s):
+    rounded_rect(ctx, -s * 0.55, -s * 0.15, s * 1.1, s * 0.3, s * 0.15)
+    _ink(ctx, WHITE, s=s)
+
+
+def boards():
+    board, _ = wood_board(540, 360, radius=28, border=16, seed=1302)
+    save(board, "desk_board.png")
+    big, _ = wood_board(640, 440, radius=30, border=16, seed=1303)
+    save(big, "desk_board_big.png")
+    for name, palette, label in (("desk_btn_yes", GREEN, "Yes"), ("desk_btn_no", RED, "No"),
+                                 ("desk_btn_ok", GREEN, "OK")):
+        button_pair(name, 150, 66, palette=palette, label=label)
+    button_pair("desk_btn_close", 62, 62, palette=RED, shape="circle", icon=icon_close, icon_scale=0.8)
+    button_pair("ui_mainmenu_quit", 76, 76, palette=RED, shape="circle", icon=icon_power, icon_scale=0.9)
+    button_pair("ui_mainmenu_options", 76, 76, palette=BLUE, shape="circle", icon=icon_gear, icon_scale=0.9)
+    button_pair("ui_pause_options", 70, 70, palette=BLUE, shape="circle", icon=icon_gear, icon_scale=0.9)
+    button_pair("desk_btn_minus", 48, 48, palette=ORANGE, shape="circle", icon=icon_minus, icon_scale=0.8)
+    button_pair("desk_btn_plus", 48, 48, palette=ORANGE, shape="circle", icon=icon_plus, icon_scale=0.8)
+    track, _ = plaque(300, 22, color=(0.42, 0.27, 0.13))
+    save(track, "desk_slider_track.png")
+    fill, _ = plaque(300, 22, color=GOLD)
+    save(fill, "desk_slider_fill.png")
+    button_pair("desk_slider_knob", 40, 44, palette=(WHITE, (0.75, 0.75, 0.8)), shape="circle")
+    button_pair("desk_check_off", 48, 50, palette=((0.85, 0.75, 0.6), (0.6, 0.48, 0.32)), shape="square")
+    button_pair("desk_check_on", 48, 50, palette=GREEN, shape="square", icon=icon_check, icon_scale=0.9)
+
+
 def main():
     backdrop()
+    boards()
     for size in ICON_SIZES:
         icon(size)
 

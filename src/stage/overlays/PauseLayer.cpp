@@ -1,4 +1,6 @@
 #include "stage/overlays/PauseLayer.h"
+#include "ui/DesktopBoards.h"
+#include "progress/DesktopSettings.h"
 
 #include "app/SceneFlow.h"
 #include "common/CAudioMgr.h"
@@ -82,6 +84,23 @@ void PauseLayer::AddButtons() {
     panel->addChild(mc::Menu::create(resumeItem, retryItem, mainMenuItem, musicOffItem, musicOnItem, soundOffItem,
                                      soundOnItem, nullptr),
                     overlay::kMenuZ);
+    // The desktop's options, beside the sound switches.
+    mc::NotificationCenter::instance().addObserver(this, callfuncO_selector(PauseLayer::OptionsChangedNotification),
+                                                   desktopsettings::kOptionsChangedNotification);
+    optionsItem = Button("ui_pause_options_1.png", "ui_pause_options_2.png", this,
+                         menu_selector(PauseLayer::menuOptionsCallback), mc::Vec2(392.f, 159.f));
+    panel->addChild(mc::Menu::create(optionsItem, nullptr), overlay::kMenuZ);
+}
+
+void PauseLayer::OptionsChangedNotification(mc::Ref*) {
+    const CGameStatusMgr& status = CGameStatusMgr::instance();
+    ShowPair(musicOnItem, musicOffItem, status.GetMusicStatus() != 1);
+    ShowPair(soundOnItem, soundOffItem, status.GetSoundStatus() != 1);
+}
+
+void PauseLayer::menuOptionsCallback(mc::Ref*) {
+    CAudioMgr::instance().PlayEffect("click.mp3");
+    DesktopBoard::Open(DesktopBoard::Kind::Options);
 }
 
 void PauseLayer::ShowPair(mc::MenuItemImage* onItem, mc::MenuItemImage* offItem, bool switchOn) {

@@ -26,6 +26,9 @@ public:
     void menuMusicOnCallback(mc::Ref* sender);
     void menuSoundOffCallback(mc::Ref* sender);
     void menuSoundOnCallback(mc::Ref* sender);
+    void menuOptionsCallback(mc::Ref* sender);
+    // The options board moved a loudness to or from 0: the switch pictures follow.
+    void OptionsChangedNotification(mc::Ref* object);
 
     void NoHealthNotification(mc::Ref* object);
     void NoHealthCloseNotification(mc::Ref* object);
@@ -42,6 +45,7 @@ public:
     mc::MenuItemImage* musicOnItem = nullptr;   // shown while it is off
     mc::MenuItemImage* soundOffItem = nullptr;
     mc::MenuItemImage* soundOnItem = nullptr;
+    mc::MenuItemImage* optionsItem = nullptr;
     bool touchBan = false;
 
 private:
