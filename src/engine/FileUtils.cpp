@@ -102,17 +102,23 @@ bool FileUtils::readPath(const std::string& full, std::string& out) {
 }
 
 std::string FileUtils::defaultAssetsDir() {
-#ifdef MC_ASSETS_DIR
     struct stat st;
-    if (::stat(MC_ASSETS_DIR, &st) == 0 && S_ISDIR(st.st_mode)) return MC_ASSETS_DIR;
-#endif
+    auto isDir = [&st](const std::string& d) { return ::stat(d.c_str(), &st) == 0 && S_ISDIR(st.st_mode); };
+    // An installed program finds its assets beside its prefix (<prefix>/bin/marblechain and
+    // <prefix>/share/marblechain/assets); a build tree's program falls back to the sources.
     char exe[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir;
     if (n > 0) {
         std::string path(exe, size_t(n));
         size_t slash = path.rfind('/');
-        if (slash != std::string::npos) return path.substr(0, slash) + "/assets";
+        if (slash != std::string::npos) dir = path.substr(0, slash);
     }
+    if (!dir.empty() && isDir(dir + "/../share/marblechain/assets")) return dir + "/../share/marblechain/assets";
+#ifdef MC_ASSETS_DIR
+    if (isDir(MC_ASSETS_DIR)) return MC_ASSETS_DIR;
+#endif
+    if (!dir.empty()) return dir + "/assets";
     return "assets";
 }
 

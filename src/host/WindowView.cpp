@@ -6,6 +6,7 @@
 #include "engine/TextureCache.h"
 #include "progress/DesktopSettings.h"
 #include "ui/DesktopBoards.h"
+#include "ui/StageArt.h"
 
 void SetUpWindowView(mc::SdlRenderer& renderer) {
     renderer.setViewPolicy(mc::ViewPolicy::ShowAll);
@@ -17,6 +18,7 @@ void SetUpWindowView(mc::SdlRenderer& renderer) {
     desktopsettings::SetFullscreenHandler(
         [window](bool on) { SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); });
     if (desktopsettings::Fullscreen()) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    stageart::SetMouseWords(true);  // a window has a mouse: lessons say "Click"
     DesktopPlugin::instance().SetBoardOpener([](int code) {
         DesktopBoard::Open(code == 2 ? DesktopBoard::Kind::Quit : DesktopBoard::Kind::About);
     });

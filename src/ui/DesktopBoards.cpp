@@ -110,8 +110,9 @@ mc::LabelTTF* DesktopBoard::Text(mc::Node* parent, const std::string& text, floa
     return label;
 }
 
-mc::MenuItemImage* DesktopBoard::Button(const std::string& base, mc::SEL_MenuHandler handler, float x, float y) {
-    mc::MenuItemImage* item = mc::MenuItemImage::create(base + "_1.png", base + "_2.png", this, handler);
+mc::MenuItemImage* DesktopBoard::Button(const char* normal, const char* pressed, mc::SEL_MenuHandler handler, float x,
+                                        float y) {
+    mc::MenuItemImage* item = mc::MenuItemImage::create(normal, pressed, this, handler);
     if (item) item->setPosition(x, y);
     return item;
 }
@@ -144,8 +145,11 @@ void DesktopBoard::BuildQuit() {
     const mc::Size size = board->getContentSize();
     Text(board, "Quit the game?", 34.f, size.width / 2.f, size.height - 92.f);
     Text(board, "Your progress is already saved.", 18.f, size.width / 2.f, size.height - 150.f);
-    AddMenu({Button("desk_btn_yes", menu_selector(DesktopBoard::menuQuitYesCallback), size.width / 2.f - 95.f, 92.f),
-             Button("desk_btn_no", menu_selector(DesktopBoard::menuCloseCallback), size.width / 2.f + 95.f, 92.f)});
+    const float mid = size.width / 2.f;
+    AddMenu({Button("desk_btn_yes_1.png", "desk_btn_yes_2.png", menu_selector(DesktopBoard::menuQuitYesCallback),
+                    mid - 95.f, 92.f),
+             Button("desk_btn_no_1.png", "desk_btn_no_2.png", menu_selector(DesktopBoard::menuCloseCallback),
+                    mid + 95.f, 92.f)});
 }
 
 void DesktopBoard::BuildAbout() {
@@ -156,7 +160,8 @@ void DesktopBoard::BuildAbout() {
     Text(board, "Your progress is kept in\n" + where, 15.f, size.width / 2.f, size.height - 112.f, 0.5f,
          size.width - 80.f);
     AddControls(size.height - 158.f, 15.f);
-    AddMenu({Button("desk_btn_ok", menu_selector(DesktopBoard::menuCloseCallback), size.width / 2.f, 58.f)});
+    AddMenu({Button("desk_btn_ok_1.png", "desk_btn_ok_2.png", menu_selector(DesktopBoard::menuCloseCallback),
+                    size.width / 2.f, 58.f)});
 }
 
 void DesktopBoard::BuildOptions() {
@@ -174,8 +179,8 @@ void DesktopBoard::BuildOptions() {
     flashingBox = CheckBox("Less flashing", desktopsettings::ReducedFlashing(),
                            menu_selector(DesktopBoard::menuFlashingCallback), 430.f, rowY);
     AddMenu({fullscreenBox, aimGuideBox, flashingBox,
-             Button("desk_btn_close", menu_selector(DesktopBoard::menuCloseCallback), size.width - 44.f,
-                    size.height - 44.f)});
+             Button("desk_btn_close_1.png", "desk_btn_close_2.png", menu_selector(DesktopBoard::menuCloseCallback),
+                    size.width - 44.f, size.height - 44.f)});
     AddControls(size.height - 268.f, 12.5f);
     Refresh();
 }
@@ -188,8 +193,8 @@ void DesktopBoard::BuildSlider(Slider& s, const char* name, float y, mc::SEL_Men
     if (s.fill) s.fill->setAnchorPoint(mc::Vec2(0.f, 0.5f));
     s.knob = Picture(board, "desk_slider_knob_1.png", kSliderX, y, 4);
     s.value = Text(board, "0", 18.f, kSliderX + kSliderWidth / 2.f + 100.f, y, 0.5f);
-    AddMenu({Button("desk_btn_minus", down, kSliderX - kSliderWidth / 2.f - 36.f, y),
-             Button("desk_btn_plus", up, kSliderX + kSliderWidth / 2.f + 36.f, y)});
+    AddMenu({Button("desk_btn_minus_1.png", "desk_btn_minus_2.png", down, kSliderX - kSliderWidth / 2.f - 36.f, y),
+             Button("desk_btn_plus_1.png", "desk_btn_plus_2.png", up, kSliderX + kSliderWidth / 2.f + 36.f, y)});
 }
 
 void DesktopBoard::ShowSlider(Slider& s, int volume) {
@@ -204,16 +209,16 @@ void DesktopBoard::ShowSlider(Slider& s, int volume) {
 
 mc::MenuItemImage* DesktopBoard::CheckBox(const char* label, bool on, mc::SEL_MenuHandler handler, float x,
                                           float y) {
-    mc::MenuItemImage* box = Button(on ? "desk_check_on" : "desk_check_off", handler, x, y);
+    mc::MenuItemImage* box = on ? Button("desk_check_on_1.png", "desk_check_on_2.png", handler, x, y)
+                                : Button("desk_check_off_1.png", "desk_check_off_2.png", handler, x, y);
     if (mc::LabelTTF* l = Text(board, label, 18.f, x + 32.f, y, 0.f)) l->setPositionY(y + 2.f);
     return box;
 }
 
 void DesktopBoard::ShowCheck(mc::MenuItemImage* box, bool on) {
     if (!box) return;
-    const std::string base = on ? "desk_check_on" : "desk_check_off";
-    if (mc::Sprite* n = stageart::MakeSprite(base + "_1.png")) box->setNormalImage(n);
-    if (mc::Sprite* p = stageart::MakeSprite(base + "_2.png")) box->setSelectedImage(p);
+    if (mc::Sprite* n = stageart::MakeSprite(on ? "desk_check_on_1.png" : "desk_check_off_1.png")) box->setNormalImage(n);
+    if (mc::Sprite* p = stageart::MakeSprite(on ? "desk_check_on_2.png" : "desk_check_off_2.png")) box->setSelectedImage(p);
 }
 
 void DesktopBoard::Refresh() {

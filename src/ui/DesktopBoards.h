@@ -80,7 +80,7 @@ private:
     mc::Sprite* Picture(mc::Node* parent, const std::string& file, float x, float y, int z = 1);
     mc::LabelTTF* Text(mc::Node* parent, const std::string& text, float size, float x, float y, float ax = 0.5f,
                        float wrap = 0.f);
-    mc::MenuItemImage* Button(const std::string& base, mc::SEL_MenuHandler handler, float x, float y);
+    mc::MenuItemImage* Button(const char* normal, const char* pressed, mc::SEL_MenuHandler handler, float x, float y);
     void AddMenu(const std::vector<mc::MenuItem*>& items);
     void AddControls(float top, float size);
 

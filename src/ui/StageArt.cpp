@@ -1,5 +1,7 @@
 #include "ui/StageArt.h"
 
+#include "engine/FileUtils.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +10,19 @@
 #include "engine/SpriteFrameCache.h"
 
 namespace stageart {
+
+namespace {
+bool gMouseWords = false;
+}
+
+void SetMouseWords(bool on) { gMouseWords = on; }
+
+std::string LessonWords(const std::string& name) {
+    const size_t dot = name.rfind(".png");
+    if (!gMouseWords || dot == std::string::npos) return name;
+    const std::string twin = name.substr(0, dot) + "_Click.png";
+    return mc::FileUtils::instance().fullPathForFilename(twin).empty() ? name : twin;
+}
 
 mc::Sprite* MakeSprite(const std::string& name) {
     if (mc::SpriteFrame* frame = mc::SpriteFrameCache::instance().findSpriteFrame(name)) {

@@ -12,6 +12,11 @@ namespace stageart {
 // exists (the engine logs the missing file once).
 mc::Sprite* MakeSprite(const std::string& name);
 
+// Lessons that say "Tap" have a "Click" twin ("<name>_Click.png") for play with a mouse: the
+// window turns this on, and the twin is used wherever one exists.
+void SetMouseWords(bool on);
+std::string LessonWords(const std::string& name);
+
 // The frames printf(format, i) for i = first .. last at delay seconds each; null when no frame
 // of the range is loaded.
 mc::Animate* MakeFrameAnimation(const char* format, int first, int last, float delay);

@@ -31,6 +31,9 @@ def guide_board():
     save(surf, "game_guide_Board.png")
     for name, text in LESSONS.items():
         words(name, text, size=24, max_w=360)
+        # The same lesson for a mouse (the desktop window shows these).
+        if "Tap" in text:
+            words(name.replace(".png", "_Click.png"), text.replace("Tap", "Click"), size=24, max_w=360)
     surf, ctx = wood_board(160, 70, radius=14, border=8, seed=92, nails=False)
     save(surf, "Guide_Notice_Box_1.png")
 

@@ -185,7 +185,7 @@ void GuideLayer::ShowWords(const char* picture, float startScale) {
     board->setPosition(kCentre);
     board->setScale(startScale);
     addChild(board, kBoardZ);
-    if (mc::Sprite* words = stageart::MakeSprite(picture)) {
+    if (mc::Sprite* words = stageart::MakeSprite(stageart::LessonWords(picture))) {
         const mc::Size size = board->getContentSize();
         words->setPosition(size.width / 2.f, size.height / 2.f);
         board->addChild(words, 1, kWordsTag);

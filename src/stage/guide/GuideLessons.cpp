@@ -37,7 +37,7 @@ void GuideLayer::BasicSecondWords() {
     step = 5;
     if (board) {
         board->removeChildByTag(kWordsTag);
-        if (mc::Sprite* words = stageart::MakeSprite("Base_Notice_1.png")) {
+        if (mc::Sprite* words = stageart::MakeSprite(stageart::LessonWords("Base_Notice_1.png"))) {
             const mc::Size size = board->getContentSize();
             words->setPosition(size.width / 2.f, size.height / 2.f);
             words->setScale(0.01f);
