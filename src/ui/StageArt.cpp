@@ -18,9 +18,9 @@ bool gMouseWords = false;
 void SetMouseWords(bool on) { gMouseWords = on; }
 
 std::string LessonWords(const std::string& name) {
-    const size_t dot = name.rfind(".png");
+    const size_t dot = name.rfind('.');
     if (!gMouseWords || dot == std::string::npos) return name;
-    const std::string twin = name.substr(0, dot) + "_Click.png";
+    const std::string twin = name.substr(0, dot) + "_Click" + name.substr(dot);
     return mc::FileUtils::instance().fullPathForFilename(twin).empty() ? name : twin;
 }
 

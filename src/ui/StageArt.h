@@ -12,8 +12,8 @@ namespace stageart {
 // exists (the engine logs the missing file once).
 mc::Sprite* MakeSprite(const std::string& name);
 
-// Lessons that say "Tap" have a "Click" twin ("<name>_Click.png") for play with a mouse: the
-// window turns this on, and the twin is used wherever one exists.
+// Lessons that say "Tap" have a twin that says "Click" for play with a mouse (the same name with
+// _Click before its extension): the window turns this on, and a twin is used wherever one exists.
 void SetMouseWords(bool on);
 std::string LessonWords(const std::string& name);
 

@@ -182,19 +182,28 @@ def vignette(color, alpha_edge=0.75, w=400, h=240, frost=False):
 
 
 def warning():
-    surf = vignette(hexc("#ff2a1a"), 0.85)
-    ctx = cairo.Context(surf)
-    ctx.move_to(200, 70)
-    ctx.line_to(246, 150)
-    ctx.line_to(154, 150)
-    ctx.close_path()
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    stroke_fill(ctx, vgrad(70, 150, hexc("#ffe45a"), hexc("#ff9a1a")), line=5)
-    rounded_rect(ctx, 195, 92, 10, 34, 4)
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.fill()
-    ctx.arc(200, 137, 5.5, 0, 2 * math.pi)
-    ctx.fill()
+    """The danger glow: drawn over the whole screen (400 x 240 at scale 2), red along the edges and
+    clear in the middle, so nothing of the stage (the gun least of all) is covered."""
+    w, h = 400, 240
+    surf, ctx = canvas(w, h)
+    red = hexc("#ff2a1a")
+    # A soft band along each edge, strongest at the border.
+    for x0, y0, x1, y1 in ((0, 0, 0, 34), (0, h, 0, h - 34), (0, 0, 30, 0), (w, 0, w - 30, 0)):
+        g = cairo.LinearGradient(x0, y0, x1, y1)
+        g.add_color_stop_rgba(0, *red, 0.8)
+        g.add_color_stop_rgba(0.45, *red, 0.35)
+        g.add_color_stop_rgba(1, *red, 0)
+        ctx.set_source(g)
+        ctx.paint()
+    # The corners a little deeper, as a vignette.
+    ctx.save()
+    ctx.scale(w / 2.0, h / 2.0)
+    g = cairo.RadialGradient(1, 1, 0.9, 1, 1, 1.42)
+    g.add_color_stop_rgba(0, *red, 0)
+    g.add_color_stop_rgba(1, *red, 0.45)
+    ctx.set_source(g)
+    ctx.paint()
+    ctx.restore()
     return surf
 
 
