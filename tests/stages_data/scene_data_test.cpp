@@ -319,4 +319,43 @@ TEST_F(StageDataTest, BossesNamedByStagesExistInTheBossTable) {
     }
 }
 
+// The chain moves whole steps (int(f * 10) single steps or int(f * 5) double steps every ten
+// frames, in single precision): a "BallSpeed" between two of those levels runs at the lower one.
+float RealSpeed(float f) {
+    if (f < 1.f) return float(int(f * 10.f)) / 10.f;
+    return float(int(f * 5.f) * 2) / 10.f;
+}
+
+TEST_F(StageDataTest, EveryBallSpeedIsASpeedTheChainReallyMovesAt) {
+    for (const auto& [name, s] : All()) {
+        SCOPED_TRACE(name);
+        EXPECT_FLOAT_EQ(RealSpeed(s->target.ballSpeed), s->target.ballSpeed) << s->target.ballSpeed;
+    }
+}
+
+TEST_F(StageDataTest, SpeedsRiseInRunsOfAtMostFiveToABossPeak) {
+    int run = 1;
+    for (int id = 2; id <= int(Normal().size()); ++id) {
+        run = Normal().at(id).target.ballSpeed == Normal().at(id - 1).target.ballSpeed ? run + 1 : 1;
+        EXPECT_LE(run, 5) << "stage " << id;
+    }
+    for (int big = 0; big * 18 + 18 <= int(Normal().size()); ++big) {
+        SCOPED_TRACE("big stage " + std::to_string(big + 1));
+        const float finale = Normal().at(big * 18 + 18).target.ballSpeed;
+        for (int place = 1; place < 18; ++place) EXPECT_LE(Normal().at(big * 18 + place).target.ballSpeed, finale);
+        EXPECT_GE(finale, Normal().at(big * 18 + 1).target.ballSpeed + 0.2f) << "no rise across the big stage";
+    }
+    if (Normal().size() >= 108) {
+        EXPECT_GE(Normal().at(108).target.ballSpeed, 1.4f);
+    }
+}
+
+TEST_F(StageDataTest, TwoPathStagesAreFewPerBigStage) {
+    std::map<int, int> perBig;
+    for (const auto& [id, s] : Normal()) {
+        if (s.paths.size() == 2) ++perBig[(id - 1) / 18 + 1];
+    }
+    for (const auto& [big, n] : perBig) EXPECT_LE(n, 3) << "big stage " << big;
+}
+
 }  // namespace

@@ -3,6 +3,8 @@ a curve through a few points, the gun, colours, speed, waves and the target."""
 from curves import spline
 from model import Boss, PathDes, Stage, listed, rnd
 from shapes import ellipse_pts, meander_pts, mirror, snake_pts
+import plan
+from catalogue import FIGURES
 
 # Stage 1's opening wave is laid out for its lesson: the first guided shot (colour 5) meets the
 # two 5s at the front; after the swap the second (colour 2) meets the 2s that are then 7th and
@@ -100,13 +102,11 @@ STAGES = [
                                                        lobes=4)),
                          [rnd(34), rnd(32), rnd(30)], out_dis=2, fast_dis=9)],
           note="ice"),
-    # 12: two paths from the left, one high and one low; shots bounce off the screen edges.
-    Stage(12, 0, [2, 4, 6, 7], 0.55, (700, 244), hole_limit=2, bounce=1, award=(1, 200),
+    # 12: two paths, one down the left in columns, one up the right; shots bounce off the edges.
+    Stage(12, 0, [2, 4, 6, 7], 0.55, FIGURES["Two hedges"].gun, hole_limit=2, bounce=1, award=(1, 200),
           chest=CHEST_LATE,
-          paths=[PathDes(spline(*snake_pts([392, 300], 60, 600, amp=5, lead=(0, 392), last_end=80)),
-                         [rnd(24), rnd(22)], out_dis=2, fast_dis=8),
-                 PathDes(spline(*snake_pts([96, 188], 60, 600, amp=5, lead=(0, 96), last_end=80)),
-                         [rnd(24), rnd(22)], out_dis=2, fast_dis=8)],
+          paths=[PathDes(spline(*FIGURES["Two hedges"].paths[0]), [rnd(24), rnd(22)], out_dis=2, fast_dis=8),
+                 PathDes(spline(*FIGURES["Two hedges"].paths[1]), [rnd(24), rnd(22)], out_dis=2, fast_dis=8)],
           note="two paths; bouncing shots"),
     # 13: save the birds among stones: six columns, gun on the right.
     Stage(13, 3, [5, 2, 1, 21], 0.58, (690, 252), hole_limit=2, birds_need=16,
@@ -147,3 +147,9 @@ STAGES = [
           paths=[PathDes(spline(*mirror(C_SHAPE)), [rnd(26), rnd(24)], out_dis=1, fast_dis=10)],
           note="the boss of the meadow"),
 ]
+
+
+# Speeds, hole limits and bouncing shots come from the difficulty plan.
+STAGES = [__import__("dataclasses").replace(st, speed=plan.speed(1, st.sid, len(st.paths)), hole_limit=plan.hole_limit(1, st.sid),
+                                            bounce=1 if st.sid in plan.BOUNCE[1] else 0)
+          for st in STAGES]

@@ -7,14 +7,16 @@ import dataclasses
 from big1 import STAGES as BASE
 from layout import lay_out
 from model import Boss, Wave
+import plan
 
 # Which big-stage-1 shape each place of a later big stage uses; from big stage 3 on, a few
 # places take the two-path shapes (stages 12 and 15).
 SHAPE_OF = {2: list(range(1, 19)),
-            3: [1, 2, 3, 4, 5, 12, 7, 8, 9, 10, 11, 15, 13, 14, 15, 16, 17, 18],
-            4: [2, 1, 4, 3, 5, 15, 7, 12, 9, 10, 11, 15, 13, 14, 12, 16, 17, 18],
-            5: [1, 12, 3, 4, 5, 15, 7, 8, 9, 12, 11, 15, 13, 14, 12, 16, 17, 18],
-            6: [2, 15, 4, 12, 5, 6, 7, 12, 9, 15, 11, 12, 13, 14, 15, 16, 17, 18]}
+            3: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 13, 14, 12, 16, 17, 18],
+            4: [2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18],
+            5: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 13, 14, 12, 16, 17, 18],
+            6: [2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]}
+# Two two-path places a big stage (12 and 15).
 # Targets of each place; the same mix as big stage 1 (birds on 5 and 13, coins on 7, beetles on
 # 10 and 16, bosses on 9, 14 and 18).
 KIND_OF = [b.kind for b in BASE]
@@ -79,13 +81,15 @@ def _make(big, place, shape):
     sid = (big - 1) * 18 + place
     base = BASE[shape - 1]
     kind = KIND_OF[place - 1]
-    f = (place - 1) / 17
-    lo = 0.40 + 0.12 * (big - 1)
-    hi = min(1.2, lo + 0.40)
-    speed = round(lo + (hi - lo) * f, 2)
-    ncol = min(6, 3 + (big - 1) // 2 + (1 if place > 6 else 0) + (1 if place > 12 else 0))
+    speed = plan.speed(big, place, len(base.paths))
+    # A bird or coin ball is one more kind of ball in the chain.
+    ncol = plan.colour_count(big, place) - (1 if kind in (3, 7) else 0)
     colours = _colours(big, place, ncol)
-    grow = 1.0 + 0.1 * (big - 1)
+    base_balls = sum(w.balls for p in base.paths for w in p.waves)
+    grow = plan.balls(big, place) / base_balls if kind == 0 else 1.0 + 0.1 * (big - 1)
+    if len(base.paths) == 2:
+        # The short two-path layout (base place 15) brings its balls close to the holes at once.
+        grow *= 0.75 if shape == 12 else 0.55
     paths = [dataclasses.replace(p, waves=_waves(p, grow, None), out_dis=max(0, p.out_dis - (big - 1) // 2),
                                  fast_dis=p.fast_dis + (big - 1) // 2)
              for p in base.paths]
@@ -97,19 +101,19 @@ def _make(big, place, shape):
         extra = [21]
     elif kind == 7:
         extra = [20]
-    attack = colours[:2] if place < 18 else colours[:3]
+    attack = colours[:2] if place < 18 else colours[:1]
     boss = Boss(big, (0, 0), attack, scale=0.7)
     st = dataclasses.replace(
         base, sid=sid, kind=kind, colours=colours + extra, speed=speed, paths=paths,
-        hole_limit=max(0 if big >= 5 else 1,
-                       (4 if place <= 4 else 3 if place <= 8 else 2 if place <= 13 else 1) - (big - 1) // 2),
+        hole_limit=plan.hole_limit(big, place),
         three_star=0,
         award=(3, min(5, big + 1)) if place == 18 else (2, 3 + big) if place == 9 else (1, 100 + 30 * big + 10 * place),
-        birds_need=12 + 2 * big if kind == 3 else 0, coins_need=12 + 2 * big if kind == 7 else 0,
-        bugs_need=10 + 2 * big if kind == 4 else 0,
+        birds_need=(8 if place < 9 else 10) + big if kind == 3 else 0, coins_need=12 + big if kind == 7 else 0,
+        bugs_need=10 + big if kind == 4 else 0,
+        boss_speed_bugs=25.0 if place == 18 else 30.0, add_every_time=0.05,
         cloud=base.cloud + (6 if big >= 3 and place % 3 == 0 else 0),
         ice=base.ice + (6 if big >= 4 and place % 4 == 0 else 0),
-        bounce=1 if place in (12, 15) and big % 2 == 0 else base.bounce,
+        bounce=1 if place in plan.BOUNCE[big] else 0, bird_eat_prob=10,
         kill_boss=None, save_boss=None, decor=5, note="")
     # Bosses stand where the base stage had its boss; other places get one on the open ground.
     if kind in (1, 2):

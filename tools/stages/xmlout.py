@@ -1,4 +1,6 @@
 """Writes stage tables ("Scene.xml", "DailyBossScene.xml") with every element the loader requires."""
+import json
+import os
 from xml.sax.saxutils import quoteattr
 
 from layout import MASK_RADIUS
@@ -24,6 +26,20 @@ def _boss(tag, b):
     return '      <%s%s/>' % (tag, _attrs(BossID=b.boss_id, PosX=float(b.pos[0]), PosY=float(b.pos[1]),
                                           Rotation=float(b.rotation), Scale=float(b.scale),
                                           KeyImage=b.key_image, AttackSeq=",".join(map(str, b.attack))))
+
+
+def _measured():
+    """Star thresholds the judge measured (tools/stages/judge --stars): stage -> [ThreeStarScore,
+    TwoStar, OneStar], three stars near the 70th percentile of the expert's winning scores and
+    two near the casual player's median."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "stars.json")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+MEASURED = _measured()
 
 
 def star_score(stage, lay):
@@ -69,8 +85,11 @@ def scene_xml(stage, lay, names, prefix="Track", mask_prefix="Mask"):
     L.append('    </Action>')
     L.append('    <Gun%s/>' % _attrs(PosX=stage.gun[0], PosY=stage.gun[1], ID=1))
     L.append('    <BallSeq value=%s/>' % quoteattr(",".join(map(str, stage.colours))))
-    L.append('    <Target%s>' % _attrs(ThreeStarScore=stage.three_star or star_score(stage, lay),
-                                       TwoStar=float(stage.two_star), OneStar=float(stage.one_star)))
+    three, two, one = stage.three_star or star_score(stage, lay), stage.two_star, stage.one_star
+    measured = MEASURED.get(str(stage.sid)) if prefix == "Track" else None
+    if measured:
+        three, two, one = measured
+    L.append('    <Target%s>' % _attrs(ThreeStarScore=three, TwoStar=float(two), OneStar=float(one)))
     L.append(_value("InHoleNumLimit", stage.hole_limit, '      '))
     L.append(_value("BallSpeed", float(stage.speed), '      '))
     L.append(_value("MinContinusBallNum", stage.run[0], '      '))
