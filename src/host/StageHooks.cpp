@@ -92,5 +92,13 @@ void FillStageState(nlohmann::ordered_json& out) {
         shots.push_back({f.id, at.x, at.y, f.vx, f.vy, f.type, f.prop});
     }
     out["shots"] = shots;
+    if (w->playMode == CGameStatusMgr::kEndless) {
+        out["endless"] = {{"waves", w->endlessWaves},
+                          {"baseSpeed", w->baseSpeed},
+                          {"maxSpeed", w->endlessMaxSpeed},
+                          {"nextWaveSize", w->endlessNextWaveSize},
+                          {"freeReviveUsed", w->endlessFreeReviveUsed},
+                          {"released", w->endlessReleased}};
+    }
     out["result"] = ResultName(w->result);
 }

@@ -2,6 +2,7 @@
 #include "common/CAudioMgr.h"
 #include "engine/ActionInterval.h"
 #include "progress/CGameStatusMgr.h"
+#include "screens/GameInLoadingLayer.h"
 #include "screens/MainMenuLayer.h"
 #include "screens/ScoreTableLayer.h"
 #include "screens/SignInAwardLayer.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kModesZ = 110;
+constexpr int kCurtainTag = 7100;
 // The gift waits for the opening descent and the play button's entrance.
 constexpr float kSignInDelay = 2.7f;
 
@@ -22,24 +24,27 @@ void MainMenuLayer::AddModeButtons() {
         mc::SEL_MenuHandler handler;
     };
     const Entry entries[] = {
+        {"ui_mainmenu_endless_1.png", "ui_mainmenu_endless_2.png", menu_selector(MainMenuLayer::menuEndlessCallback)},
         {"ui_mainmenu_tasks_1.png", "ui_mainmenu_tasks_2.png", menu_selector(MainMenuLayer::menuTasksCallback)},
         {"ui_mainmenu_achieve_1.png", "ui_mainmenu_achieve_2.png",
          menu_selector(MainMenuLayer::menuAchievementsCallback)},
         {"ui_mainmenu_scores_1.png", "ui_mainmenu_scores_2.png", menu_selector(MainMenuLayer::menuScoresCallback)},
     };
     std::vector<mc::MenuItem*> items;
-    float y = 190.f;
+    float y = 250.f;
     for (const Entry& e : entries) {
         mc::MenuItemImage* item = mc::MenuItemImage::create(e.normal, e.pressed, this, e.handler);
         if (!item) continue;
         item->setPosition(95.f, y);
-        // They slide in from the left as the play button lands.
+        // They fade in one after another as the play button lands.
         item->setOpacity(0);
-        item->runAction(mc::Sequence::create(mc::DelayTime::create(2.2f + (190.f - y) / 600.f), mc::FadeIn::create(0.3f)));
+        item->runAction(mc::Sequence::create(mc::DelayTime::create(2.2f + (250.f - y) / 600.f), mc::FadeIn::create(0.3f)));
         items.push_back(item);
         y -= 60.f;
     }
     modesMenu = mc::Menu::createWithArray(items);
+    // Whatever the last stage played, the menu is the campaign's until a mode is started.
+    CGameStatusMgr::instance().playMode = CGameStatusMgr::kCampaign;
     addChild(modesMenu, kModesZ);
     // A first start begins the round of daily gifts; the first gift comes on the next day.
     CGameStatusMgr& status = CGameStatusMgr::instance();
@@ -52,7 +57,15 @@ void MainMenuLayer::AddModeButtons() {
 
 void MainMenuLayer::SignInAwardScheduleSelector(float) { ModeBoardLayer::Open(SignInAwardLayer::createIfDue()); }
 
-void MainMenuLayer::menuEndlessCallback(mc::Ref*) { CAudioMgr::instance().PlayEffect("click.mp3"); }
+void MainMenuLayer::menuEndlessCallback(mc::Ref*) {
+    CAudioMgr::instance().PlayEffect("click.mp3");
+    // One start at a time: the curtain is already closing.
+    if (getParent() && getParent()->getChildByTag(kCurtainTag)) return;
+    CGameStatusMgr::instance().playMode = CGameStatusMgr::kEndless;
+    if (GameInLoadingLayer* curtain = GameInLoadingLayer::create()) {
+        if (getParent()) getParent()->addChild(curtain, GameInLoadingLayer::kZOrder, kCurtainTag);
+    }
+}
 
 void MainMenuLayer::menuTasksCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");

@@ -13,6 +13,8 @@ constexpr float kScale = 0.8f;
 }  // namespace
 
 void SelectStageScene::AddDailyBossButton() {
+    // The map starts campaign stages; the daily boss board sets its own mode.
+    CGameStatusMgr::instance().playMode = CGameStatusMgr::kCampaign;
     mc::MenuItemImage* button = mc::MenuItemImage::create("ui_DailyBoss_Btn_1.png", "ui_DailyBoss_Btn_2.png", this,
                                                           menu_selector(SelectStageScene::menuDailyBossCallback));
     if (!button) return;

@@ -122,6 +122,11 @@ bool HelloWorld::init() {
         return false;
     }
     sceneInfo = &found->second;
+    if (playMode == CGameStatusMgr::kEndless) {
+        modeInfo = found->second;
+        AdaptEndlessInfo(modeInfo);
+        sceneInfo = &modeInfo;
+    }
 
     if (!ShowBackground()) {                                          // 8
         setKeypadEnabled(true);

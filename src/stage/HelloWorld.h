@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "stage/HudRecord.h"
+#include "stage/ModeRecord.h"
 #include "stage/ScoreRecord.h"
 #include "stage/ShooterRecord.h"
 #include "stage/SpriteTable.h"
@@ -44,7 +45,8 @@ class HelloWorld : public mc::Layer,
                    public EnergyRecord,
                    public BossRecord,
                    public CreatureRecord,
-                   public GuideRecord {
+                   public GuideRecord,
+                   public ModeRecord {
 public:
     static constexpr int kTag = 121;
 
@@ -79,6 +81,15 @@ public:
     int ModeSceneId() const;
     // A mode's stage is decided: its own result board instead of the campaign's overlays.
     void ModeResults(bool won);
+    // The endless arenas: stages of the campaign that clear balls, late ones first of all.
+    static const std::vector<int>& EndlessArenas();
+    // The arena's description turned into the endless mode's: survival runs, one random wave on
+    // each path joining the chain at once, no hole allowance, the starting speed.
+    void AdaptEndlessInfo(SceneInfo& info);
+    // A wave left a path's queue: the next one (AddBall balls more, up to the cap) takes its
+    // place and the speed rises by the survival step, never past the survival maximum.
+    void EndlessWaveReleased(size_t path, int released);
+    float EndlessSpeedAfter(int waves) const;
 
     // ---- heads-up display and input gating (HelloWorldHud.cpp)
     void BuildCurtainAndPause();

@@ -402,6 +402,17 @@ void HelloWorld::GameFailureShow() {
 }
 
 void HelloWorld::DoRealiveShow() {
+    // The endless mode has one revive a run: the next ball at the hole ends it.
+    if (playMode == CGameStatusMgr::kEndless && endlessFreeReviveUsed) {
+        CloseReviveOffer();
+        freezeOnEnd = false;
+        reviveDeclined = true;
+        EndStage();
+        itemSpeedFactor = 48.f;
+        baseSpeed = 1.f;
+        UpdateAllPathSpeeds();
+        return;
+    }
     CAudioMgr::instance().PlayEffect("Box_Out.mp3");
     if (mc::Sprite* mask = stageart::MakeSprite("Mask.png")) {
         mask->setPosition(400.f, 240.f);
@@ -430,7 +441,8 @@ void HelloWorld::DoRealiveShow() {
         menu->addChild(close);
     }
     panel->addChild(menu, 110);
-    if (mc::Sprite* des = stageart::MakeSprite("ui_Realive_Des.png")) {
+    const bool freeRevive = playMode == CGameStatusMgr::kEndless;
+    if (mc::Sprite* des = stageart::MakeSprite(freeRevive ? "ui_Realive_Free.png" : "ui_Realive_Des.png")) {
         des->setPosition(half, 212.f);
         panel->addChild(des, 0, 11112);
     }
@@ -467,6 +479,7 @@ void HelloWorld::RealiveNow() {
     CJniCALLMgr::instance().SendAdsEvent(12, 6, 1081);
     CJniCALLMgr::instance().SendAdsEvent(12, stageId, 1073);
     ++reviveCount;
+    endlessFreeReviveUsed = true;
     removeChildByTag(kRevivePanelTag);
     removeChildByTag(kReviveMaskTag);
     ForbidTouch(false);
@@ -476,7 +489,8 @@ void HelloWorld::RealiveNow() {
     itemSpeedFactor = 24.f;
     const int freeItems[3] = {3, 5, 7};
     UseItem(freeItems[lrand48() % 3], mc::Vec2(0.f, 0.f));
-    AddCoin(-450);
+    // The endless mode's one revive is free.
+    if (playMode != CGameStatusMgr::kEndless) AddCoin(-450);
     for (OnePathDesInfo& path : paths) path.slowFactor = 1.f;
     UpdateAllPathSpeeds();
     unschedule(schedule_selector(HelloWorld::SpeedCheckScheduleSelector));

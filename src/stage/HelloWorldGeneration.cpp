@@ -154,6 +154,7 @@ bool HelloWorld::CreateSprites() {
             ++n;
         }
         waves[i].erase(waves[i].begin());
+        if (playMode == CGameStatusMgr::kEndless) EndlessWaveReleased(i, count);
         if (waves[i].empty() && IsTargetKindWithEndlessWaves(stageType) && i < target.ballOut.size()) {
             waves[i] = target.ballOut[i];
         }

@@ -48,6 +48,7 @@ def titles():
     words("ui_DailyBoss_Win.png", "Win to get:", size=22, face=FONT_TITLE, fill=(WHITE, GOLD))
     words("ui_DailyBoss_Health.png", "and full health", size=20)
     words("ui_SignIn_Today.png", "Here is today's gift!", size=24)
+    words("ui_Realive_Free.png", "One free revive for this run!", size=26, max_w=360)
     words("ui_DailyBoss_Won.png", "Boss beaten!", size=34, face=FONT_TITLE, fill=(WHITE, GOLD))
     words("ui_DailyBoss_Lost.png", "The boss won this time. A new one comes tomorrow.", size=24, max_w=420)
 

@@ -175,10 +175,10 @@ def survival_xml():
     write("Survival.xml", [
         "<Survival>",
         '\t<MaxSpeed value="1.6"/>',
-        '\t<AddSpeed value="1"/>',
-        '\t<MinContinusBall value="1"/>',
-        '\t<MaxContinusBall value="3"/>',
-        '\t<AddBall value="5"/>',
+        '\t<AddSpeed value="8"/>',
+        '\t<MinContinusBall value="2"/>',
+        '\t<MaxContinusBall value="4"/>',
+        '\t<AddBall value="3"/>',
         '\t<BallSize value="34"/>',
         "</Survival>",
     ])

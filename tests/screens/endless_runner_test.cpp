@@ -1,0 +1,191 @@
+// The endless mode through the runner: its speed, its waves, its one free revive, its end and
+// what it writes into the score table and "SurvivalScore".
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/ScratchDir.h"
+
+namespace {
+
+const std::string kFast = std::string(MC_FIXTURES_DIR) + "/endless/fast";
+// The revive button on the revive panel.
+const char* const kReviveButton = "400 179";
+
+class EndlessRunnerTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return scratch_.file(name); }
+
+    std::vector<nlohmann::json> run(const std::string& args) const {
+        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless " + args + " >'" +
+                                path("out") + "' 2>'" + path("err") + "'";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << scratch_.read("err");
+        return testsupport::JsonLines(scratch_.read("out"));
+    }
+
+    static bool Shows(const nlohmann::json& line, const std::string& overlay) {
+        for (const auto& o : line["overlays"]) {
+            if (o == overlay) return true;
+        }
+        return false;
+    }
+
+    testsupport::ScratchDir scratch_;
+};
+
+TEST_F(EndlessRunnerTest, SpeedRisesByTheSurvivalStepToTheMaximumAndNeverFurther) {
+    // Start 0.6, step 0.5, maximum 1.6: 0.6, 1.1, then 1.6 for every further wave.
+    auto lines = run("--seed 1 --data '" + kFast + "' --mode endless --autoplay-skill casual --frames 12000 --dump every:20");
+    ASSERT_FALSE(lines.empty());
+    std::vector<double> speeds;
+    int wavesSeen = 0;
+    for (const auto& line : lines) {
+        if (line["stage"].is_null() || line["stage"]["stageEnding"] == true) continue;
+        const auto& e = line["stage"]["endless"];
+        const double speed = e["baseSpeed"];
+        if (speeds.empty() || std::fabs(speed - speeds.back()) > 1e-4) speeds.push_back(speed);
+        wavesSeen = e["waves"];
+        EXPECT_LE(speed, 1.6 + 1e-4) << "frame " << line["frame"];
+    }
+    ASSERT_GE(wavesSeen, 4) << "the run must get past the maximum";
+    ASSERT_EQ(speeds.size(), 3u);
+    EXPECT_NEAR(speeds[0], 0.6, 1e-4);
+    EXPECT_NEAR(speeds[1], 1.1, 1e-4);
+    EXPECT_NEAR(speeds[2], 1.6, 1e-4);
+}
+
+TEST_F(EndlessRunnerTest, WaveRunsStayWithinTheSurvivalRunLengths) {
+    // Nobody shoots, so the chain is what generation made: one wave after another from the
+    // front, each as long as the runner says it was released (its wave-end ball leaves when
+    // the next wave joins). Inside a wave, runs of one colour are 2 to 4 long ("MinContinusBall"
+    // 2, "MaxContinusBall" 4); a wave's last run may be cut short by its end.
+    int runsChecked = 0;
+    for (const char* seed : {"1", "3"}) {
+        auto lines = run(std::string("--seed ") + seed + " --mode endless --frames 3000 --dump every:300");
+        for (const auto& line : lines) {
+            if (line["stage"].is_null() || line["stage"]["ballsInHole"] != 0) continue;
+            const auto& released = line["stage"]["endless"]["released"];
+            for (size_t p = 0; p < line["stage"]["paths"].size() && p < released.size(); ++p) {
+                const auto& balls = line["stage"]["paths"][p]["balls"];
+                size_t start = 0;
+                for (size_t w = 0; w < released[p].size(); ++w) {
+                    const size_t colours = size_t(int(released[p][w])) - 1;
+                    const size_t end = std::min(balls.size(), start + colours);
+                    for (size_t i = start; i < end;) {
+                        size_t j = i;
+                        while (j < end && balls[j][1] == balls[i][1]) ++j;
+                        const bool whole = j < end || end - start == colours;
+                        EXPECT_LE(j - i, 4u) << "seed " << seed << " frame " << line["frame"] << " ball " << i;
+                        if (j < end) {
+                            EXPECT_GE(j - i, 2u) << "seed " << seed << " frame " << line["frame"] << " ball " << i;
+                        }
+                        runsChecked += whole;
+                        i = j;
+                    }
+                    start += colours;
+                }
+            }
+        }
+    }
+    EXPECT_GT(runsChecked, 50);
+}
+
+TEST_F(EndlessRunnerTest, OneFreeReviveThenTheHoleEndsTheRun) {
+    // Nobody shoots; the revive is taken when it is offered, and costs no coins.
+    std::string input;
+    for (int f = 600; f < 20000; f += 30) input += std::to_string(f) + " tap " + kReviveButton + "\n";
+    scratch_.write("input", input);
+    auto lines = run("--seed 1 --mode endless --until ended --dump every:10,end --input '" + path("input") + "'");
+    ASSERT_FALSE(lines.empty());
+    int offers = 0;
+    bool wasOffered = false;
+    for (const auto& line : lines) {
+        if (line["stage"].is_null()) continue;
+        const bool offered = line["stage"]["reviveOffered"];
+        if (offered && !wasOffered) ++offers;
+        wasOffered = offered;
+    }
+    EXPECT_EQ(offers, 1);
+    const auto& last = lines.back();
+    EXPECT_EQ(last["stage"]["result"], "lost");
+    EXPECT_TRUE(last["stage"]["endless"]["freeReviveUsed"]);
+    EXPECT_TRUE(Shows(last, "ModeOverLayer"));
+    EXPECT_EQ(last["status"]["coins"], 80) << "the endless revive is free";
+}
+
+TEST_F(EndlessRunnerTest, TheScoreBecomesSurvivalScoreOnlyWhenHigherAndJoinsTheTable) {
+    const std::string store = " --store '" + path("progress.db") + "'";
+    const std::string play = "--mode endless --autoplay-skill novice --data '" + kFast + "' --until ended --dump end";
+    // A best higher than any short run stays.
+    auto kept = run("--seed 1 " + play + store + " --set SurvivalScore=999999");
+    ASSERT_EQ(kept.size(), 1u);
+    const int first = kept[0]["stage"]["score"];
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(kept[0]["status"]["survivalScore"], 999999);
+    EXPECT_EQ(kept[0]["status"]["endlessTop"][0], first);
+    // A lower stored best is replaced by the run's score.
+    auto raised = run("--seed 2 " + play + " --store '" + path("other.db") + "' --set SurvivalScore=5");
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0]["status"]["survivalScore"], raised[0]["stage"]["score"]);
+
+    // More runs on the first store: the table holds them best first.
+    std::vector<int> scores = {first};
+    for (int seed = 2; seed <= 4; ++seed) {
+        auto more = run("--seed " + std::to_string(seed) + " " + play + store);
+        ASSERT_EQ(more.size(), 1u);
+        scores.push_back(more[0]["stage"]["score"]);
+        const auto& top = more[0]["status"]["endlessTop"];
+        for (size_t r = 1; r < top.size(); ++r) EXPECT_GE(top[r - 1], top[r]) << "rank " << r + 1;
+    }
+    std::sort(scores.rbegin(), scores.rend());
+    auto last = run("--seed 1 --frames 1 --dump end" + store);
+    for (size_t r = 0; r < scores.size(); ++r) EXPECT_EQ(last[0]["status"]["endlessTop"][r], scores[r]);
+    EXPECT_EQ(last[0]["status"]["survivalScore"], 999999);
+}
+
+TEST_F(EndlessRunnerTest, TheGameOverBoardRetriesAndGoesBack) {
+    // Retry (170, 74 on the small board) starts a new run; back goes to the main menu.
+    const std::string play = "--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast +
+                             "' --until ended --dump end";
+    auto ended = run(play);
+    ASSERT_EQ(ended.size(), 1u);
+    const int end = ended[0]["frame"];
+    scratch_.write("retry", std::to_string(end + 60) + " tap 310 114\n");
+    auto retry = run("--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast + "' --frames " +
+                     std::to_string(end + 140) +
+                     " --dump end --input '" + path("retry") + "'");
+    ASSERT_EQ(retry.size(), 1u);
+    EXPECT_EQ(retry[0]["mode"], "endless");
+    EXPECT_FALSE(Shows(retry[0], "ModeOverLayer"));
+    EXPECT_EQ(retry[0]["stage"]["endless"]["freeReviveUsed"], false) << "a new run";
+    scratch_.write("back", std::to_string(end + 60) + " tap 490 114\n");
+    auto back = run("--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast + "' --frames " +
+                    std::to_string(end + 140) +
+                    " --dump end --input '" + path("back") + "'");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]["scene"], "MainMenuLayer");
+    EXPECT_EQ(back[0]["mode"], "campaign");
+}
+
+TEST_F(EndlessRunnerTest, ThePlayerLastsThreeMinutesAndTheHoleEndsTheRun) {
+    // The shipped tuning with the human-like built-in player: the run is long and still ends.
+    auto lines = run("--seed 1 --mode endless --autoplay-skill casual --until ended --dump end");
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& end = lines[0];
+    EXPECT_GE(int(end["frame"]), 3 * 60 * 60);
+    EXPECT_EQ(end["stage"]["result"], "lost");
+    EXPECT_GT(int(end["stage"]["ballsInHole"]), 0) << "it ends by the hole";
+    EXPECT_TRUE(end["stage"]["endless"]["freeReviveUsed"]);
+    EXPECT_EQ(end["status"]["survivalScore"], end["stage"]["score"]);
+}
+
+}  // namespace
