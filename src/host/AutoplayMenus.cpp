@@ -27,6 +27,7 @@
 #include "stage/overlays/GameFailureLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
 #include "stage/overlays/PauseLayer.h"
+#include "ui/ModeBoardLayer.h"
 #include "ui/WordsLayer.h"
 
 namespace {
@@ -175,6 +176,13 @@ bool ClosePopups(const mc::Scene& scene) {
     } else if (auto* recover = Find<RecoverLayer>(&scene)) {
         popup = recover;
         close = recover->closeItem;
+    }
+    // The boards of the modes (the daily gift, a mode's result): the button that leaves them.
+    if (!popup) {
+        if (auto* board = Find<ModeBoardLayer>(&scene)) {
+            popup = board;
+            close = board->exitItem;
+        }
     }
     if (!popup) return false;
     if (g_menus.quiet == 0 && Watch(popup) >= kLookFrames && close && close->isVisible()) Press(close);

@@ -46,9 +46,9 @@ bool SignInAwardLayer::init() {
         }
     }
     AddPicture(board, "ui_SignIn_Today.png", mc::Vec2(360.f, 76.f), 2);
-    AddMenu(board, {Button("ui_Modes_Ok_1.png", "ui_Modes_Ok_2.png", this,
-                           menu_selector(SignInAwardLayer::menuOkCallback), mc::Vec2(360.f, 32.f))},
-            300);
+    exitItem = Button("ui_Modes_Ok_1.png", "ui_Modes_Ok_2.png", this, menu_selector(SignInAwardLayer::menuOkCallback),
+                      mc::Vec2(360.f, 32.f));
+    AddMenu(board, {exitItem}, 300);
     ShowAwards(given);
     return true;
 }

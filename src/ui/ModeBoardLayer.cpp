@@ -39,10 +39,9 @@ bool ModeBoardLayer::BuildFrame(bool big, const char* title, bool closeButton) {
     const mc::Size size = board->getContentSize();
     AddPicture(board, title, mc::Vec2(size.width / 2.f, size.height - 38.f), 2);
     if (closeButton) {
-        AddMenu(board, {Button("ui_shop_close.png", "ui_shop_close_1.png", this,
-                               menu_selector(ModeBoardLayer::menuCloseCallback),
-                               mc::Vec2(size.width - 34.f, size.height - 34.f))},
-                300);
+        exitItem = Button("ui_shop_close.png", "ui_shop_close_1.png", this, menu_selector(ModeBoardLayer::menuCloseCallback),
+                          mc::Vec2(size.width - 34.f, size.height - 34.f));
+        AddMenu(board, {exitItem}, 300);
     }
     setTouchMode(mc::TouchMode::OneByOne);
     setTouchPriority(kTouchPriority);

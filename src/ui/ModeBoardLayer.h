@@ -31,6 +31,8 @@ public:
     static bool Open(ModeBoardLayer* board);
 
     mc::Sprite* board = nullptr;  // child, valid while the layer is in the tree
+    // The button that leaves the board (close, OK, back), for the built-in player; may be null.
+    mc::MenuItem* exitItem = nullptr;
 
 protected:
     // big: the 720 x 440 list board, else the 520 x 400 one; title: the title picture.

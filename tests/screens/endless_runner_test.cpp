@@ -153,27 +153,45 @@ TEST_F(EndlessRunnerTest, TheScoreBecomesSurvivalScoreOnlyWhenHigherAndJoinsTheT
 }
 
 TEST_F(EndlessRunnerTest, TheGameOverBoardRetriesAndGoesBack) {
-    // Retry (170, 74 on the small board) starts a new run; back goes to the main menu.
-    const std::string play = "--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast +
-                             "' --until ended --dump end";
-    auto ended = run(play);
+    // Nobody plays; the revive is declined (its close button) so the first ball at the hole
+    // ends the run. Then retry (170, 74 on the small board) starts a new run and back (350, 74)
+    // goes to the main menu.
+    std::string decline;
+    for (int f = 300; f < 20000; f += 30) decline += std::to_string(f) + " tap 597 347\n";
+    scratch_.write("decline", decline);
+    const std::string play = "--seed 1 --mode endless --data '" + kFast + "' --input '" + path("decline") + "'";
+    auto ended = run(play + " --until ended --dump end");
     ASSERT_EQ(ended.size(), 1u);
+    ASSERT_EQ(ended[0]["stage"]["result"], "lost");
     const int end = ended[0]["frame"];
-    scratch_.write("retry", std::to_string(end + 60) + " tap 310 114\n");
-    auto retry = run("--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast + "' --frames " +
-                     std::to_string(end + 140) +
-                     " --dump end --input '" + path("retry") + "'");
+    const auto afterBoard = [&](const char* at) {
+        std::string input = decline;
+        input += std::to_string(end + 60) + " tap " + at + "\n";
+        scratch_.write("input", input);
+        return run("--seed 1 --mode endless --data '" + kFast + "' --input '" + path("input") + "' --frames " +
+                   std::to_string(end + 100) + " --dump end");
+    };
+    auto retry = afterBoard("310 114");
     ASSERT_EQ(retry.size(), 1u);
     EXPECT_EQ(retry[0]["mode"], "endless");
     EXPECT_FALSE(Shows(retry[0], "ModeOverLayer"));
-    EXPECT_EQ(retry[0]["stage"]["endless"]["freeReviveUsed"], false) << "a new run";
-    scratch_.write("back", std::to_string(end + 60) + " tap 490 114\n");
-    auto back = run("--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast + "' --frames " +
-                    std::to_string(end + 140) +
-                    " --dump end --input '" + path("back") + "'");
+    EXPECT_EQ(retry[0]["stage"]["result"], "none") << "a new run";
+    auto back = afterBoard("490 114");
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]["scene"], "MainMenuLayer");
     EXPECT_EQ(back[0]["mode"], "campaign");
+}
+
+TEST_F(EndlessRunnerTest, TheBuiltInPlayerLeavesTheGameOverBoard) {
+    auto lines = run("--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast +
+                     "' --frames 9000 --dump every:100");
+    bool over = false, menuAfter = false;
+    for (const auto& line : lines) {
+        over = over || Shows(line, "ModeOverLayer");
+        menuAfter = menuAfter || (over && line["scene"] != "HelloWorld");
+    }
+    EXPECT_TRUE(over);
+    EXPECT_TRUE(menuAfter) << "it presses back and goes on from the main menu";
 }
 
 TEST_F(EndlessRunnerTest, ThePlayerLastsThreeMinutesAndTheHoleEndsTheRun) {

@@ -83,10 +83,11 @@ void ModeOverLayer::BuildEndless() {
     } else {
         AddPicture(board, "ui_Modes_Word_NoRank.png", mc::Vec2(board->getContentSize().width / 2.f, 156.f), 2);
     }
+    exitItem = Button("ui_Endless_Back_1.png", "ui_Endless_Back_2.png", this, menu_selector(ModeOverLayer::menuBackCallback),
+                      mc::Vec2(350.f, 74.f));
     AddMenu(board, {Button("ui_Endless_Retry_1.png", "ui_Endless_Retry_2.png", this,
                            menu_selector(ModeOverLayer::menuRetryCallback), mc::Vec2(170.f, 74.f)),
-                    Button("ui_Endless_Back_1.png", "ui_Endless_Back_2.png", this,
-                           menu_selector(ModeOverLayer::menuBackCallback), mc::Vec2(350.f, 74.f))},
+                    exitItem},
             300);
 }
 
@@ -99,9 +100,9 @@ void ModeOverLayer::BuildDailyBoss() {
     } else {
         AddPicture(board, "ui_DailyBoss_Lost.png", mc::Vec2(mid, 220.f), 2);
     }
-    AddMenu(board, {Button("ui_Endless_Back_1.png", "ui_Endless_Back_2.png", this,
-                           menu_selector(ModeOverLayer::menuBackCallback), mc::Vec2(mid, 74.f))},
-            300);
+    exitItem = Button("ui_Endless_Back_1.png", "ui_Endless_Back_2.png", this, menu_selector(ModeOverLayer::menuBackCallback),
+                      mc::Vec2(mid, 74.f));
+    AddMenu(board, {exitItem}, 300);
 }
 
 void ModeOverLayer::menuRetryCallback(mc::Ref*) {
