@@ -190,6 +190,18 @@ TEST_F(ModesRunnerTest, TheDailyBossIsPlayedOnceADayAndPaysItsAwardOnce) {
     EXPECT_GE(next[0]["status"]["coins"], coinsAfterWin + 100);
 }
 
+TEST_F(ModesRunnerTest, ThePauseOverlaysRetryRefusesASecondTryOfTheDailyBoss) {
+    // Pause (780, 455), then retry on the pause panel (400, 115).
+    auto lines = run("--mode daily-boss --frames 720 --dump 700 --set CurrentStage=20 --time " + std::to_string(kNow),
+                     Tap(600, "780 455") + Tap(680, "400 115"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["scene"], "HelloWorld");
+    EXPECT_EQ(lines[0]["mode"], "daily-boss");
+    EXPECT_TRUE(Shows(lines[0], "PauseLayer"));
+    EXPECT_TRUE(Shows(lines[0], "WordsLayer")) << "the refusal notice";
+    EXPECT_FALSE(Shows(lines[0], "ChooseItemLayer"));
+}
+
 TEST_F(ModesRunnerTest, TheDailyBossWaitsForReachedStageEight) {
     int exit = -1;
     runWithStatus("--mode daily-boss --frames 10 --set CurrentStage=7", exit);
