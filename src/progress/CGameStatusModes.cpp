@@ -4,6 +4,7 @@
 #include <climits>
 #include <ctime>
 
+#include "common/Checked.h"
 #include "data/CConfigFileMgr.h"
 #include "engine/Clock.h"
 #include "progress/CGameStatusMgr.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr long long kDay = 86400;
-
-int Saturate(long long v) { return static_cast<int>(std::min<long long>(std::max<long long>(v, INT_MIN), INT_MAX)); }
 
 CUserDataMgr& Store() { return CUserDataMgr::instance(); }
 
