@@ -2,29 +2,18 @@
 // in --plugin-log.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
+#include "support/ScratchDir.h"
+
 namespace {
 
-std::string RunGame(const std::string& args) {
-    std::string cmd = std::string(MC_RUNNER) + " --headless " + args + " 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+std::string RunGame(const std::string& args) { return testsupport::RunRunner("--headless " + args).out; }
 
 std::string Fixtures(const char* dir) { return std::string(MC_FIXTURES_DIR) + "/data/" + dir; }
 
@@ -37,10 +26,10 @@ TEST(Runner, DataReportOfTheFixtures) {
 }
 
 TEST(Runner, StartUpSendsMessageSevenOnlyWhenSignedIn) {
-    const std::string log =
-        (std::filesystem::temp_directory_path() / ("mcrunner-" + std::to_string(getpid()) + ".jsonl")).string();
+    const testsupport::ScratchDir scratch;
+    const std::string log = scratch.file("plugin.jsonl");
     for (int login : {0, 1}) {
-        RunGame("--frames 1 --set Login=" + std::to_string(login) + " --set CurrentStage=7 --plugin-log " + log);
+        RunGame("--frames 1 --set Login=" + std::to_string(login) + " --set CurrentStage=7 --plugin-log '" + log + "'");
         std::ifstream in(log);
         std::string line;
         int sevens = 0;
@@ -53,7 +42,6 @@ TEST(Runner, StartUpSendsMessageSevenOnlyWhenSignedIn) {
         EXPECT_EQ(sevens, login == 0 ? 1 : 0) << "Login=" << login;
         EXPECT_TRUE(reached) << "the reached stage goes to the plug-in at start";
     }
-    std::remove(log.c_str());
 }
 
 }  // namespace

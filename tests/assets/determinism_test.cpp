@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "AssetIndex.h"
+#include "support/ScratchDir.h"
 
 using namespace assettest;
 
@@ -19,12 +20,12 @@ bool generatorsCanRun() {
 
 TEST(AssetGenerators, ASecondRunChangesNothing) {
     if (!generatorsCanRun()) GTEST_SKIP() << "/usr/bin/python3 with cairo and numpy is not installed";
-    char tmpl[] = "/tmp/mc-assets-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string out = tmpl;
-    const std::string cmd = "MC_ASSETS_OUT='" + out + "' '" + MC_SOURCE_DIR + "/tools/make-assets' >'" + out +
-                            ".log' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "tools/make-assets failed; see " << out << ".log";
+    const testsupport::ScratchDir scratch;
+    const std::string out = scratch.file("assets");
+    fs::create_directories(out);
+    const std::string log = scratch.file("make-assets.log");
+    const std::string cmd = "MC_ASSETS_OUT='" + out + "' '" + MC_SOURCE_DIR + "/tools/make-assets' >'" + log + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "tools/make-assets failed:\n" << testsupport::ReadFile(log);
     int files = 0;
     for (const auto& e : fs::recursive_directory_iterator(out)) {
         if (!e.is_regular_file()) continue;
@@ -44,6 +45,4 @@ TEST(AssetGenerators, ASecondRunChangesNothing) {
     }
     EXPECT_GT(files, 100);
     EXPECT_TRUE(pngSize(std::string(MC_SOURCE_DIR) + "/docs/art/contact-sheet.png").ok) << "docs/art/contact-sheet.png";
-    fs::remove_all(out);
-    fs::remove(out + ".log");
 }

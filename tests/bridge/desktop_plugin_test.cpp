@@ -14,6 +14,7 @@
 #include "bridge/CJniCALLMgr.h"
 #include "bridge/DesktopPlugin.h"
 #include "engine/Director.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -33,13 +34,9 @@ std::vector<nlohmann::json> ReadLines(const std::string& path) {
 
 class DesktopPluginTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        log_ = (std::filesystem::temp_directory_path() / ("mcplugin-" + std::to_string(getpid()) + ".jsonl")).string();
-    }
-    void TearDown() override {
-        DesktopPluginConfigure("", 1);
-        std::remove(log_.c_str());
-    }
+    void SetUp() override { log_ = scratch_.file("plugin.jsonl"); }
+    void TearDown() override { DesktopPluginConfigure("", 1); }
+    testsupport::ScratchDir scratch_;
     std::string log_;
 };
 

@@ -21,6 +21,7 @@
 
 #include "bridge/CJniCALLMgr.h"
 #include "bridge/DesktopPlugin.h"
+#include "support/ScratchDir.h"
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
 
@@ -201,12 +202,7 @@ protected:
     void SetUp() override {
         javac_ = FindJavac();
         if (javac_.empty()) GTEST_SKIP() << "no javac found (JAVA_HOME, /usr/lib/jvm/*/bin/javac, PATH)";
-        root_ = std::filesystem::temp_directory_path() / ("mcjni-" + std::to_string(getpid()));
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+        root_ = scratch_.path();
     }
     // Compiles source as com/tarvu/ad/AdPluginJni into its own class folder.
     std::string Compile(const std::string& name, const std::string& source) {
@@ -221,6 +217,7 @@ protected:
         return out.string();
     }
     std::string javac_;
+    testsupport::ScratchDir scratch_;
     std::filesystem::path root_;
 };
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "engine/FileUtils.h"
+#include "support/ScratchDir.h"
 
 using mc::FileUtils;
 
@@ -17,9 +18,7 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/mc_files_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        root_ = scratch_.path();
         first_ = root_ + "/first";
         second_ = root_ + "/second";
         mkdir(first_.c_str(), 0755);
@@ -35,11 +34,11 @@ protected:
     }
     void TearDown() override {
         FileUtils::instance().setSearchPaths(saved_);
-        std::system(("rm -rf '" + root_ + "'").c_str());
     }
     static void write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
+    testsupport::ScratchDir scratch_;
     std::string root_, first_, second_;
     std::vector<std::string> saved_;
 };

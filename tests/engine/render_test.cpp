@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "support/ScratchDir.h"
 
 using namespace mc;
 
@@ -297,7 +298,8 @@ TEST_F(Render, DesignAreaStretchesToTheWindow) {
 TEST_F(Render, ScreenshotIsWrittenAsPng) {
     add(halves(), 100, 100);
     drawFrame(renderer_, root_);
-    std::string path = ::testing::TempDir() + "mc_render_shot.png";
+    const testsupport::ScratchDir scratch;
+    const std::string path = scratch.file("shot.png");
     ASSERT_TRUE(renderer_->writePng(path));
     std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -305,7 +307,6 @@ TEST_F(Render, ScreenshotIsWrittenAsPng) {
     EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
     std::fclose(f);
     EXPECT_EQ(sig[1], 'P');
-    std::remove(path.c_str());
 }
 
 TEST_F(Render, DirectorFramesRunParticlesArmaturesAndTheCanvas) {

@@ -10,6 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Sound.h"
+#include "support/ScratchDir.h"
 
 using mc::SoundEvent;
 using mc::SoundService;
@@ -31,9 +32,7 @@ std::string silentWav() {
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/mc_sound_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = scratch_.path();
         std::ofstream(dir_ + "/click.wav", std::ios::binary) << silentWav();
         std::ofstream(dir_ + "/tune.wav", std::ios::binary) << silentWav();
         std::ofstream(dir_ + "/broken.mp3", std::ios::binary) << "not a sound at all";
@@ -44,13 +43,13 @@ protected:
         SoundService::instance().start(false);
         SoundService::instance().clearEvents();
         mc::FileUtils::instance().setSearchPaths(saved_);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     static std::vector<std::string> ops() {
         std::vector<std::string> out;
         for (const SoundEvent& e : SoundService::instance().events()) out.push_back(e.op + ":" + e.name);
         return out;
     }
+    testsupport::ScratchDir scratch_;
     std::string dir_;
     std::vector<std::string> saved_;
 };

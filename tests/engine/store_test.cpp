@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/UserDefault.h"
+#include "support/ScratchDir.h"
 
 using mc::UserDefault;
 
@@ -25,14 +26,11 @@ namespace {
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/mc_store_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = scratch_.path();
         path_ = dir_ + "/progress.db";
     }
     void TearDown() override {
         UserDefault::instance().close();
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     // Names in the folder with that prefix, leaving out SQLite's "-wal" and "-shm" companions.
     std::vector<std::string> filesStartingWith(const std::string& prefix) const {
@@ -47,6 +45,7 @@ protected:
         if (d) closedir(d);
         return out;
     }
+    testsupport::ScratchDir scratch_;
     std::string dir_;
     std::string path_;
 };

@@ -2,10 +2,8 @@
 // loading screen into stage 2, and what it wins stays in the settings store for the next start.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/Contains.h"
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -28,16 +27,11 @@ protected:
     };
 
     Run run(const std::string& args) const {
-        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) +
-                                "' --headless --seed 1 --time 1700000000 " + args + " >'" + path("out") + "' 2>'" +
-                                path("err") + "'";
-        const int raw = std::system(cmd.c_str());
+        const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 1 --time 1700000000 " + args);
         Run r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream out(path("out"));
-        std::string line;
-        while (std::getline(out, line)) r.lines.push_back(nlohmann::json::parse(line, nullptr, false));
-        r.err = scratch_.read("err");
+        r.status = run.status;
+        r.lines = run.lines();
+        r.err = run.err;
         return r;
     }
 

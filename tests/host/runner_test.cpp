@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -16,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -32,13 +31,11 @@ class RunnerTest : public ::testing::Test {
 protected:
     // Runs the runner with the arguments (already shell-quoted where needed).
     Result run(const std::string& args, const std::string& env = "") const {
-        std::string cmd = env + " SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' " + args + " >'" +
-                          scratch_.file("out") + "' 2>'" + scratch_.file("err") + "'";
-        int raw = std::system(cmd.c_str());
+        const testsupport::RunnerRun run = testsupport::RunRunner(args, env);
         Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = scratch_.read("out");
-        r.err = scratch_.read("err");
+        r.status = run.status;
+        r.out = run.out;
+        r.err = run.err;
         return r;
     }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "progress/ProgressFixture.h"
+#include "support/ScratchDir.h"
 
 using namespace progresstest;
 
@@ -294,14 +295,13 @@ TEST_F(StatusRulesTest, BrokenItemLevelChangesNothing) {
     }
     const std::string back = "<Back value=\"2\"/>";
     text.erase(text.find(back), back.size());
-    const std::string dir = (std::filesystem::temp_directory_path() / ("mcitemlevel-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(dir);
+    const testsupport::ScratchDir scratch;
+    const std::string dir = scratch.path();
     std::ofstream(dir + "/ItemLevel.xml") << text;
     mc::FileUtils::instance().setSearchPaths({dir});
     EXPECT_EQ(CConfigFileMgr::instance().LoadSKillLevelConfig(), 0);
     EXPECT_EQ(Status().GetSillLevel(2, 1), 1);
     EXPECT_EQ(Status().GetCurGunID(), 2);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StatusRulesTest, ItemLevelChangesOnlyLevelsTheStatusHolds) {

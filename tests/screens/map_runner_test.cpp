@@ -2,10 +2,8 @@
 // button opens the item choice over it, and the Back key leads back to the main menu.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -21,17 +20,14 @@ class MapRunnerTest : public ::testing::Test {
 protected:
 
     std::string path(const std::string& name) const { return scratch_.file(name); }
-    static std::string readFile(const std::string& p) { return testsupport::ReadFile(p); }
 
     // Taps play on the main menu at frame 300 (the map is in after the 1 s fade), then runs the
     // given input lines; returns the state lines.
     std::vector<nlohmann::json> run(const std::string& input, const std::string& args) const {
         std::ofstream(path("input")) << "300 tap 400 136\n" << input;
-        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 --input '" +
-                                path("input") + "' " + args + " >'" + path("out") + "' 2>'" + path("err") + "'";
-        const int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(path("err"));
-        return testsupport::JsonLines(readFile(path("out")));
+        const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 1 --input '" + path("input") + "' " + args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.lines();
     }
 
     testsupport::ScratchDir scratch_;

@@ -1,10 +1,8 @@
 // The runner without --stage starts as the application does: loading, main menu, stage map.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -25,11 +24,9 @@ protected:
 
     // The state lines of a headless run; the exit status must be 0.
     std::vector<nlohmann::json> run(const std::string& args) const {
-        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 " + args +
-                                " >'" + path("out") + "' 2>'" + path("err") + "'";
-        const int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(path("err"));
-        return testsupport::JsonLines(readFile(path("out")));
+        const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 1 " + args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.lines();
     }
 
     testsupport::ScratchDir scratch_;

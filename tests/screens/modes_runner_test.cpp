@@ -2,14 +2,13 @@
 // daily task claims, the daily gift and the score table.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -47,15 +46,14 @@ protected:
     }
 
     std::vector<nlohmann::json> run(const std::string& args, const std::string& input = "") const {
-        std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 " + args;
+        std::string all = "--headless --seed 1 " + args;
         if (!input.empty()) {
             scratch_.write("input", input);
-            cmd += " --input '" + path("input") + "'";
+            all += " --input '" + path("input") + "'";
         }
-        cmd += " >'" + path("out") + "' 2>'" + path("err") + "'";
-        const int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << scratch_.read("err");
-        return testsupport::JsonLines(scratch_.read("out"));
+        const testsupport::RunnerRun run = testsupport::RunRunner(all);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.lines();
     }
 
     static bool Shows(const nlohmann::json& line, const std::string& overlay) {

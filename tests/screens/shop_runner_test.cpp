@@ -4,10 +4,8 @@
 // their statistics to the plug-in log.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -30,12 +29,10 @@ protected:
     // input lines with the plug-in log on; returns the state lines.
     std::vector<nlohmann::json> run(const std::string& input, const std::string& args) const {
         std::ofstream(path("input")) << "300 tap 400 136\n" << input;
-        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 --input '" +
-                                path("input") + "' --plugin-log '" + path("plugin") + "' " + args + " >'" +
-                                path("out") + "' 2>'" + path("err") + "'";
-        const int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(path("err"));
-        return jsonLines(readFile(path("out")));
+        const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 1 --input '" + path("input") +
+                                                                  "' --plugin-log '" + path("plugin") + "' " + args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.lines();
     }
     // Plug-in messages sent at or after a frame.
     std::vector<nlohmann::json> pluginFrom(long frame) const {

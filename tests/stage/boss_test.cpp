@@ -5,9 +5,9 @@
 #include <string>
 
 #include "BossFixture.h"
-#include "RunnerLines.h"
 #include "engine/NotificationCenter.h"
 #include "stage/ShotSprite.h"
+#include "support/Runner.h"
 
 namespace stagetest {
 namespace {
@@ -409,11 +409,11 @@ TEST_F(BossEndTest, AnAttackEndingAfterTheDeathDoesNothing) {
 // last words, the boss's health only falling on the way.
 TEST(BossRunner, TheBuiltInPlayerWinsEveryKindOfBossStage) {
     for (const int stage : {11, 12, 13}) {
-        int status = -1;
-        const std::vector<nlohmann::json> lines = RunRunnerLines(
-            std::string("--seed 3 --data ") + MC_FIXTURES_DIR + "/boss --stage " + std::to_string(stage) +
-                " --autoplay --until ended --dump 1,every:60,end",
-            &status);
+        const testsupport::RunnerRun run = testsupport::RunRunner(
+            std::string("--headless --seed 3 --data ") + MC_FIXTURES_DIR + "/boss --stage " + std::to_string(stage) +
+            " --autoplay --until ended --dump 1,every:60,end");
+        const int status = run.status;
+        const std::vector<nlohmann::json> lines = run.lines();
         ASSERT_EQ(status, 0) << "stage " << stage;
         ASSERT_FALSE(lines.empty()) << "stage " << stage;
         int last = 100;

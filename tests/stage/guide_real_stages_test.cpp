@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "stage/RunnerLines.h"
+#include "support/Runner.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 std::vector<nlohmann::json> RunGame(const std::string& args, int* status) {
-    return stagetest::RunRunnerLines("--seed 1 " + args, status);
+    const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 1 " + args);
+    *status = run.status;
+    return run.lines();
 }
 
 bool HasLesson(const nlohmann::json& line) {
@@ -58,8 +61,8 @@ std::vector<Shown> LessonOverlays(const std::vector<nlohmann::json>& lines) {
 }
 
 TEST(GuideRealStages, StageOneLessonRunsToItsClosingWords) {
-    const std::string store = testing::TempDir() + "guide_real_stage1.db";
-    std::remove(store.c_str());
+    const testsupport::ScratchDir scratch;
+    const std::string store = "'" + scratch.file("progress.db") + "'";
     constexpr int kFps = 60;
     int status = -1;
     const auto lines =
@@ -98,7 +101,6 @@ TEST(GuideRealStages, StageOneLessonRunsToItsClosingWords) {
     ASSERT_EQ(status, 0);
     ASSERT_FALSE(again.empty());
     for (const auto& line : again) EXPECT_FALSE(HasLesson(line)) << "frame " << line["frame"];
-    std::remove(store.c_str());
 }
 
 // Stage 5 shows its lesson on every play: the bird counter and a shot, the rainbow shot, the

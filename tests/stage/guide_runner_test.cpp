@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "stage/RunnerLines.h"
+#include "support/Runner.h"
 
 namespace {
 
 std::vector<nlohmann::json> RunGame(const std::string& args, int* status) {
-    return stagetest::RunRunnerLines("--seed 3 " + args, status);
+    const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 3 " + args);
+    *status = run.status;
+    return run.lines();
 }
 
 bool HasLesson(const nlohmann::json& line) {

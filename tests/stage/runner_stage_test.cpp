@@ -1,12 +1,12 @@
 // The runner's stage hooks end to end: --stage, the state line's "stage" object, refusals.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "stage/RunnerLines.h"
+#include "support/Runner.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -17,16 +17,12 @@ struct RunResult {
 };
 
 RunResult RunStage(const std::string& args) {
-    const std::string errFile = testing::TempDir() + "stage_runner_err.txt";
+    const testsupport::RunnerRun r =
+        testsupport::RunRunner(std::string("--headless --seed 3 --data ") + MC_FIXTURES_DIR + "/stage " + args);
     RunResult run;
-    run.lines = stagetest::RunRunnerLines(std::string("--seed 3 --data ") + MC_FIXTURES_DIR + "/stage " + args,
-                                          &run.status, errFile);
-    if (FILE* e = std::fopen(errFile.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, e)) > 0) run.err.append(buf, n);
-        std::fclose(e);
-    }
+    run.status = r.status;
+    run.lines = r.lines();
+    run.err = r.err;
     return run;
 }
 
@@ -66,12 +62,9 @@ TEST(StageRunner, TwoPathsAreListedInOrder) {
 // Nobody shoots: the chain reaches the hole limit (2) and the revive offer opens at frame 4500;
 // a tap on the offer's close button declines, the chain drains and the run stops as lost.
 TEST(StageRunner, DeclinedReviveEndsLost) {
-    const std::string input = testing::TempDir() + "stage_decline.txt";
-    if (FILE* f = std::fopen(input.c_str(), "w")) {
-        std::fputs("4600 tap 597 347\n4650 tap 597 347\n", f);
-        std::fclose(f);
-    }
-    RunResult run = RunStage("--set Guide1=1 --stage 1 --input " + input + " --until lost --dump end");
+    const testsupport::ScratchDir scratch;
+    scratch.write("decline.txt", "4600 tap 597 347\n4650 tap 597 347\n");
+    RunResult run = RunStage("--set Guide1=1 --stage 1 --input '" + scratch.file("decline.txt") + "' --until lost --dump end");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 1u);
     const nlohmann::json& stage = run.lines[0]["stage"];

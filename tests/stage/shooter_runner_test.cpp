@@ -2,27 +2,28 @@
 // player wins the fixture stages (a straight road, a spiral, two paths).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "stage/RunnerLines.h"
+#include "support/Runner.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 std::vector<nlohmann::json> RunRunner(const std::string& args, int* status) {
-    return stagetest::RunRunnerLines(std::string("--data ") + MC_FIXTURES_DIR + "/stage " + args, status);
+    const testsupport::RunnerRun run =
+        testsupport::RunRunner(std::string("--headless --data ") + MC_FIXTURES_DIR + "/stage " + args);
+    *status = run.status;
+    return run.lines();
 }
 
 // Stage 1 starts play by frame 150; a tap straight up from the gun (pressed at 200, lifted at
 // 201) fires a shot of colour 5 at 20 points a frame.
 TEST(ShooterRunner, ScriptedTapFiresAShot) {
-    const std::string script = testing::TempDir() + "shooter_taps.txt";
-    {
-        std::ofstream f(script);
-        f << "# straight up from the gun at (400, 200)\n200 tap 400 400\n";
-    }
+    const testsupport::ScratchDir scratch;
+    scratch.write("taps.txt", "# straight up from the gun at (400, 200)\n200 tap 400 400\n");
+    const std::string script = "'" + scratch.file("taps.txt") + "'";
     int status = -1;
     const auto lines = RunRunner("--set Guide1=1 --seed 1 --stage 1 --frames 203 --input " + script + " --dump 200,201,202", &status);
     ASSERT_EQ(status, 0);
