@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "support/GlLeakCheck.h"
 #include "support/ScratchDir.h"
 
 using namespace mc;
@@ -71,6 +72,7 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        testsupport::DrawsThroughGl();
         // Kept until the process ends: closing SDL video unloads the GL driver, whose own
         // allocations the leak checker would then report as ours.
         if (!renderer_) renderer_ = SdlRenderer::createOffscreen(800, 480).release();

@@ -15,12 +15,7 @@
 #include "engine/TextureCache.h"
 #include "stage/guide/GuideLayer.h"
 #include "stage/guide/LightSprite.h"
-
-// In a process that drew through the software GL driver, the leak checker's thread tracer can
-// crash at exit while the driver's threads wind down (the test has passed by then); the leak
-// check is left out of such processes only. The address checks still run.
-static bool drewThroughGl = false;
-extern "C" int __lsan_is_turned_off() { return drewThroughGl ? 1 : 0; }
+#include "support/GlLeakCheck.h"
 
 namespace {
 
@@ -122,7 +117,7 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        drewThroughGl = true;
+        testsupport::DrawsThroughGl();
         // Kept until the process ends (closing SDL video unloads the GL driver).
         if (!renderer_) renderer_ = mc::SdlRenderer::createOffscreen(800, 480).release();
         if (renderer_) renderer_->setKeepLastFrame(true);
