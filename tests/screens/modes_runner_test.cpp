@@ -34,15 +34,15 @@ protected:
     // The state lines of a run and, in exitStatus, how it ended.
     std::vector<nlohmann::json> runWithStatus(const std::string& args, int& exitStatus,
                                               const std::string& input = "") const {
-        std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless --seed 1 " + args;
+        std::string all = "--headless --seed 1 " + args;
         if (!input.empty()) {
             scratch_.write("input", input);
-            cmd += " --input '" + path("input") + "'";
+            all += " --input '" + path("input") + "'";
         }
-        cmd += " >'" + path("out") + "' 2>'" + path("err") + "'";
-        const int raw = std::system(cmd.c_str());
-        exitStatus = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return testsupport::JsonLines(scratch_.read("out"));
+        const testsupport::RunnerRun run = testsupport::RunRunner(all);
+        exitStatus = run.status;
+        scratch_.write("err", run.err);
+        return run.lines();
     }
 
     std::vector<nlohmann::json> run(const std::string& args, const std::string& input = "") const {
