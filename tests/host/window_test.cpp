@@ -275,6 +275,9 @@ TEST_F(WindowTest, WideWindowKeepsBallsRoundAndClicksThroughTheBarsHit) {
     const std::string shot = scratch_.file("wide.png");
     std::string win = start({"--stage", "3", "--seed", "5", "--screenshot", "240:" + shot});
     ASSERT_FALSE(win.empty()) << "no window:\n" << scratch_.read("out");
+    // Resized only once the game runs its frames: a size set while the window is still being set
+    // up can be overridden by the window's own first size, and the picture comes out 800 wide.
+    ASSERT_TRUE(waitFor([](const nlohmann::json&) { return true; })) << "the game never drew a frame";
     // The X server may take a moment to map the window: ask until it has the new size.
     bool resized = false;
     for (int i = 0; i < 50 && !resized; ++i) {
