@@ -12,7 +12,7 @@ constexpr int kEndlessTopCount = 10;
 // "AchievementComplete%d"/"AchievementAward%d" flags say completed and claimed.
 constexpr const char* kAchievementProgress = "AchievementProgress%d";
 
-// Endless runs started (shown on the score table).
+// Endless runs played to their end.
 constexpr const char* kEndlessRuns = "EndlessRuns";
 
 // The desktop's options (see DesktopSettings.h): loudness 0..100, and switches 0/1.

@@ -38,7 +38,7 @@ def titles():
                        ("SignIn", "Daily Gift"), ("DailyBoss", "Daily Boss"), ("GameOver", "Game Over")):
         words("ui_Modes_Title_%s.png" % name, text, size=40, face=FONT_TITLE, fill=TITLE_FILL)
     for name, text in (("Endless", "Endless"), ("Stages", "Stages"), ("Score", "Score"), ("Best", "Best"),
-                       ("Rank", "Rank"), ("NoRank", "Not in the ten best"), ("Runs", "Runs")):
+                       ("Rank", "Rank"), ("NoRank", "Not in the ten best")):
         words("ui_Modes_Word_%s.png" % name, text, size=22, face=FONT_TITLE, fill=(WHITE, GOLD))
     words("ui_Modes_Word_Empty.png", "-", size=22)
     words("ui_DailyBoss_Tried.png", "Today's boss is waiting no more. A new one comes tomorrow!", size=24,
