@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "host/StageHooks.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
@@ -101,4 +102,22 @@ void FillStageState(nlohmann::ordered_json& out) {
                           {"released", w->endlessReleased}};
     }
     out["result"] = ResultName(w->result);
+    // The readable extras: the notice on screen and those waiting, the hole counter as shown,
+    // the score meter and its star marks (fractions of the three-star score).
+    out["notice"] = {{"shown", w->noticeShown.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(w->noticeShown)},
+                     {"queued", w->noticeQueue.size()}, {"startY", w->noticeStartY},
+                     {"gunY", w->gun ? w->gun->getPositionY() : 0.f}};
+    if (w->holeCounter) out["holeCounter"] = w->holeCounter->getString();
+    else out["holeCounter"] = nullptr;
+    if (w->scoreMeter) {
+        out["scoreMeter"] = w->scoreMeter->getScaleX();
+        out["starMarks"] = {w->starMarkAt[0], w->starMarkAt[1], w->starMarkAt[2]};
+        int lit = 0;
+        for (const mc::Sprite* m : w->starMarks) lit += m && m->getOpacity() == 255;
+        out["starMarksLit"] = lit;
+    } else {
+        out["scoreMeter"] = nullptr;
+        out["starMarks"] = nullptr;
+        out["starMarksLit"] = 0;
+    }
 }

@@ -159,6 +159,7 @@ bool HelloWorld::init() {
     ChooseStartBalls();                                               // 15
     AddSpecialPropsShow();
     StageTargetShow();                                                // 16
+    BuildReadableHud();
     frames.addSpriteFramesWithFile("ComboSource.plist");             // 17
     ShowPathInfo();                                                   // 18
     CAudioMgr::instance().StopCurrentBgMusic(false);                  // 19

@@ -393,8 +393,18 @@ public:
     void DoBossChangeColor(int count);
     void DoBossFreezeBalls(int count);
     bool DoBossEatBoxes(int seconds, int percent);
-    // A boss notice picture that rises from the centre while fading, then goes.
+    // A boss notice picture that rises while fading, then goes. Notices queue: one shows at a
+    // time, in a band of the screen away from the gun.
     void ShowBossNotice(const char* picture, float seconds, int opacity, int zOrder = 1000000000);
+    void ShowNextNotice();
+    void NoticeDoneCallBack(mc::Node* notice);
+    // Where a notice of that height starts (it rises 100 points): clear of the gun and the HUD.
+    float NoticeBandY(float height) const;
+    // The hole counter and the score meter with its star marks (built once the stage's target
+    // is read), and their updates.
+    void BuildReadableHud();
+    void UpdateHoleCounter();
+    void UpdateScoreMeter();
     // A shock ring at a point that grows while fading out in 1 s.
     mc::Sprite* ShowShockRing(const mc::Vec2& at);
     // The end: the last words, the death or the freeing, the key, then the stage's result.

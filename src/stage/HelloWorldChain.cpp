@@ -8,6 +8,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
+#include "progress/DesktopSettings.h"
 #include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
 
@@ -157,6 +158,7 @@ bool HelloWorld::UpdateOnePath(int pathIndex) {
                 RemoveBallSprites(b.id);
                 path.balls.erase(path.balls.begin() + k);
                 ++ballsInHole;
+                UpdateHoleCounter();
                 return true;
             }
         }
@@ -317,8 +319,10 @@ void HelloWorld::HandleHoleWarning(const mc::Vec2&) {
     warning->setScale(2.f);
     warning->setOpacity(50);
     addChild(warning, 100000000);
+    // With less flashing the glow only half lights.
+    const uint8_t peak = desktopsettings::ReducedFlashing() ? 130 : 255;
     warning->runAction(mc::Sequence::create(
-        {mc::FadeTo::create(0.5f, 255), mc::FadeTo::create(0.5f, 50), mc::RemoveSelf::create()}));
+        {mc::FadeTo::create(0.5f, peak), mc::FadeTo::create(0.5f, 50), mc::RemoveSelf::create()}));
 }
 
 void HelloWorld::DangerHelpShow(bool danger) {

@@ -111,6 +111,7 @@ void HelloWorld::UpdateUIShow() {
 // The three bars fill one after the other against the single-precision thresholds.
 void HelloWorld::UpdateStarProcessShow() {
     if (!sceneInfo) return;
+    UpdateScoreMeter();
     const GameTarget& t = sceneInfo->target;
     const int t3 = t.threeStarScore;
     const float f2 = float(t3) * t.twoStar;
@@ -484,6 +485,7 @@ void HelloWorld::RealiveNow() {
     removeChildByTag(kReviveMaskTag);
     ForbidTouch(false);
     ballsInHole = 0;
+    UpdateHoleCounter();
     reverseMove = true;
     reviveRetreat = true;
     itemSpeedFactor = 24.f;

@@ -1,4 +1,5 @@
 // The stage's heads-up display, touch gating, the pause button and the Back key.
+#include <algorithm>
 #include <cstdio>
 
 #include "app/SceneFlow.h"
@@ -6,9 +7,13 @@
 #include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
+
+#include <algorithm>
+#include <cstdio>
 #include "stage/overlays/PauseLayer.h"
 #include "ui/StageArt.h"
 
@@ -111,6 +116,55 @@ void HelloWorld::BuildHud() {
         menu->setPosition(0.f, 0.f);
         addChild(menu, kHudZ);
         shopButton = shop;
+    }
+}
+
+void HelloWorld::BuildReadableHud() {
+    if (inHoleLimit > 0) {
+        Place(this, "ui_hud_plate.png", {0.f, 0.5f}, {4.f, 412.f}, kHudZ);
+        holeCounter = mc::LabelTTF::create("", "DejaVuSans-Bold", 15.f);
+        if (holeCounter) {
+            holeCounter->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+            holeCounter->setPosition(14.f, 413.f);
+            addChild(holeCounter, kHudZ + 1);
+        }
+        UpdateHoleCounter();
+    }
+    if (!sceneInfo || sceneInfo->target.threeStarScore <= 0) return;
+    // Under the progress bar (171 .. 357): the score against the three-star score.
+    constexpr float kLeft = 171.f, kWidth = 186.f, kY = 445.f;
+    Place(this, "ui_hud_meter_track.png", {0.f, 0.5f}, {kLeft, kY}, kHudZ);
+    scoreMeter = Place(this, "ui_hud_meter_fill.png", {0.f, 0.5f}, {kLeft, kY}, kHudZ + 1);
+    if (scoreMeter) scoreMeter->setScaleX(0.f);
+    const GameTarget& t = sceneInfo->target;
+    const float at[3] = {t.oneStar, t.twoStar, 1.f};
+    for (int i = 0; i < 3; ++i) {
+        starMarkAt[i] = std::max(0.f, std::min(1.f, at[i]));
+        starMarks[i] = Place(this, "ui_shenli_3.png", {0.5f, 0.5f}, {kLeft + kWidth * starMarkAt[i], kY}, kHudZ + 2);
+        if (!starMarks[i]) continue;
+        const float w = starMarks[i]->getContentSize().width;
+        starMarks[i]->setScale(w > 0.f ? 14.f / w : 0.1f);
+        starMarks[i]->setOpacity(120);
+    }
+    UpdateScoreMeter();
+}
+
+void HelloWorld::UpdateHoleCounter() {
+    if (!holeCounter) return;
+    const int left = std::max(0, inHoleLimit - ballsInHole);
+    char text[48];
+    std::snprintf(text, sizeof text, left == 1 ? "Hole: 1 more" : "Hole: %d more", left);
+    if (holeCounter->getString() == text) return;
+    holeCounter->setString(text);
+    holeCounter->setColor(left <= 1 ? mc::Color3B(255, 120, 90) : mc::Color3B(255, 240, 200));
+}
+
+void HelloWorld::UpdateScoreMeter() {
+    if (!scoreMeter || !sceneInfo || sceneInfo->target.threeStarScore <= 0) return;
+    const float f = std::min(1.f, float(score) / float(sceneInfo->target.threeStarScore));
+    scoreMeter->setScaleX(f);
+    for (int i = 0; i < 3; ++i) {
+        if (starMarks[i] && f >= starMarkAt[i]) starMarks[i]->setOpacity(255);
     }
 }
 

@@ -1,11 +1,23 @@
 #pragma once
 // Heads-up display pictures the stage updates; all are owned by the scene graph.
+#include <deque>
+#include <string>
+
 namespace mc {
 class LabelAtlas;
+class LabelTTF;
 class MenuItem;
 class ProgressTimer;
 class Sprite;
 }  // namespace mc
+
+// A boss or skill notice waiting for the one before it to finish.
+struct QueuedNotice {
+    std::string picture;
+    float seconds = 3.f;
+    int opacity = 100;
+    int zOrder = 1000000000;
+};
 
 struct HudRecord {
     mc::LabelAtlas* coinLabel = nullptr;
@@ -15,4 +27,15 @@ struct HudRecord {
     bool starMarked[3] = {false, false, false};
     mc::MenuItem* shopButton = nullptr;
     mc::LabelAtlas* targetLabel = nullptr;  // counted targets (birds, beetles, coins)
+    // Notices show one at a time: the one on screen (its picture name, "" when none) and those
+    // after it, oldest first.
+    std::string noticeShown;
+    float noticeStartY = 0.f;  // where the notice on screen started (it rises 100 points)
+    std::deque<QueuedNotice> noticeQueue;
+    // Balls that may still enter the hole before the stage is lost (stages with a limit only).
+    mc::LabelTTF* holeCounter = nullptr;
+    // The score against the three-star score, under the progress bar, with a mark at each star.
+    mc::Sprite* scoreMeter = nullptr;
+    mc::Sprite* starMarks[3] = {nullptr, nullptr, nullptr};
+    float starMarkAt[3] = {0.f, 0.f, 0.f};  // fractions of the three-star score
 };

@@ -1,5 +1,6 @@
 // The screen shake, the boss's cloud curtain, and the cloud and ice covers of chain balls.
 #include "engine/ActionInterval.h"
+#include "progress/DesktopSettings.h"
 #include "stage/CreaturesFixture.h"
 
 namespace stagetest {
@@ -35,6 +36,18 @@ TEST_F(ShakeTest, EightCyclesGoRightLeftUpDownAndEndAtTheOrigin) {
     EXPECT_FLOAT_EQ(w->getPosition().x, 0.f);
     EXPECT_FLOAT_EQ(w->getPosition().y, 0.f);
     EXPECT_FALSE(shaking());
+}
+
+TEST_F(ShakeTest, LessFlashingKeepsTheScreenStill) {
+    desktopsettings::SetReducedFlashing(true);
+    w->ShakeScene(8, 0.01f, 2.f, true);
+    for (int tick = 0; tick < 8; ++tick) {
+        step();
+        EXPECT_FLOAT_EQ(w->getPosition().x, 0.f) << tick;
+        EXPECT_FLOAT_EQ(w->getPosition().y, 0.f) << tick;
+    }
+    EXPECT_FALSE(shaking());
+    desktopsettings::SetReducedFlashing(false);
 }
 
 TEST_F(ShakeTest, ANewShakeRunsItsFullLengthFromWhereTheOldOneLeftTheLayer) {

@@ -111,9 +111,20 @@ def boards():
     button_pair("desk_check_on", 48, 50, palette=GREEN, shape="square", icon=icon_check, icon_scale=0.9)
 
 
+def hud():
+    """The stage's readable extras: the hole counter's plate and the score meter under the progress bar."""
+    plate, _ = plaque(132, 30, color=(0.30, 0.20, 0.10), alpha=0.85)
+    save(plate, "ui_hud_plate.png")
+    track, _ = plaque(186, 8, color=(0.25, 0.16, 0.08), radius=3, outline=False)
+    save(track, "ui_hud_meter_track.png")
+    fill, _ = plaque(186, 8, color=GOLD, radius=3, outline=False)
+    save(fill, "ui_hud_meter_fill.png")
+
+
 def main():
     backdrop()
     boards()
+    hud()
     for size in ICON_SIZES:
         icon(size)
 

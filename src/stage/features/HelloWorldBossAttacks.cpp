@@ -2,6 +2,7 @@
 // remaining health, the speed-up timer, and the attacks on the chains (speed-up, colour
 // change, freeze) and on the award chest. The attacks on the gun are with the energy; the
 // clouds are with the effects.
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "stage/HelloWorld.h"
+#include "stage/ShotSprite.h"
 #include "ui/StageArt.h"
 
 namespace {
@@ -55,16 +57,48 @@ void PlayMarkOnBall(mc::Sprite* ball, const char* first, const char* format) {
 }  // namespace
 
 void HelloWorld::ShowBossNotice(const char* picture, float seconds, int opacity, int zOrder) {
-    mc::Sprite* notice = stageart::MakeSprite(picture);
-    if (!notice) return;
-    notice->setPosition(400.f, 240.f);
-    notice->setVisible(false);
-    addChild(notice, zOrder);
-    notice->runAction(mc::Sequence::create(
-        mc::Show::create(),
-        mc::Spawn::create(mc::MoveTo::create(seconds, mc::Vec2(400.f, 340.f)), mc::FadeTo::create(seconds, uint8_t(opacity))),
-        mc::RemoveSelf::create()));
+    noticeQueue.push_back(QueuedNotice{picture, seconds, opacity, zOrder});
+    if (noticeShown.empty()) ShowNextNotice();
 }
+
+float HelloWorld::NoticeBandY(float height) const {
+    // The notice covers [y - h/2, y + 100 + h/2] as it rises; it stays below the HUD band (430)
+    // and keeps 70 points from the gun's centre. The Parts' own start (240) comes first.
+    const float gunY = gun ? gun->getPositionY() : -1000.f;
+    const float half = height / 2.f;
+    float best = 240.f, bestGap = -1e9f;
+    for (float y : {240.f, 300.f - half, 150.f, 60.f + half}) {
+        if (y - half < 0.f || y + 100.f + half > 430.f) continue;
+        const float gap = std::max(y - half - gunY, gunY - (y + 100.f + half));
+        if (gap >= 70.f) return y;
+        if (gap > bestGap) bestGap = gap, best = y;
+    }
+    return best;
+}
+
+void HelloWorld::ShowNextNotice() {
+    noticeShown.clear();
+    while (!noticeQueue.empty()) {
+        const QueuedNotice n = noticeQueue.front();
+        noticeQueue.pop_front();
+        mc::Sprite* notice = stageart::MakeSprite(n.picture);
+        if (!notice) continue;
+        const float y = NoticeBandY(notice->getContentSize().height);
+        notice->setPosition(400.f, y);
+        notice->setVisible(false);
+        addChild(notice, n.zOrder);
+        notice->runAction(mc::Sequence::create(
+            {mc::Show::create(),
+             mc::Spawn::create(mc::MoveTo::create(n.seconds, mc::Vec2(400.f, y + 100.f)),
+                               mc::FadeTo::create(n.seconds, uint8_t(n.opacity))),
+             mc::CallFuncN::create(this, callfuncN_selector(HelloWorld::NoticeDoneCallBack)), mc::RemoveSelf::create()}));
+        noticeShown = n.picture;
+        noticeStartY = y;
+        return;
+    }
+}
+
+void HelloWorld::NoticeDoneCallBack(mc::Node*) { ShowNextNotice(); }
 
 mc::Sprite* HelloWorld::ShowShockRing(const mc::Vec2& at) {
     mc::Sprite* ring = stageart::MakeSprite("LightCircle.png");

@@ -4,6 +4,7 @@
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "progress/DesktopSettings.h"
 #include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
 
@@ -17,6 +18,7 @@ constexpr int kBossCloudZ = 1215752194;
 // A new shake replaces a running one and starts from wherever that one left the layer; only the
 // layer's own actions stop, never its children's.
 void HelloWorld::ShakeScene(int count, float interval, float amplitude, bool) {
+    if (desktopsettings::ReducedFlashing()) return;  // the player asked for a still screen
     stopAllActions();
     unschedule(schedule_selector(HelloWorld::ShakyScheduleSelector));
     shakeCount = count;

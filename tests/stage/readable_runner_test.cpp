@@ -1,0 +1,92 @@
+// What a player reads on a stage, through the runner's state lines: boss notices one at a time
+// away from the gun, the count of balls that may still enter the hole, and the score meter's
+// star marks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stage/RunnerLines.h"
+
+namespace {
+
+using stagetest::RunRunnerLines;
+
+TEST(ReadableStage, BossNoticesQueueAndKeepClearOfTheGun) {
+    // Stage 18 with seed 1: two attacks land within a second at about frame 1120.
+    int status = -1;
+    auto lines = RunRunnerLines("--stage 18 --seed 1 --frames 1560 --dump every:10", &status);
+    ASSERT_EQ(status, 0);
+    bool sawQueued = false, queueMovedOn = false;
+    std::string before;
+    for (const auto& l : lines) {
+        const auto& n = l["stage"]["notice"];
+        if (n["shown"].is_null()) {
+            EXPECT_EQ(n["queued"], 0) << "a notice waits while none shows, frame " << l["frame"];
+            continue;
+        }
+        if (n["queued"].get<int>() > 0) sawQueued = true;
+        if (sawQueued && n["queued"] == 0) queueMovedOn = true;
+        // Rising 100 points from its start, the notice (some 60 points high) never passes over the
+        // gun's centre.
+        const double y0 = n["startY"].get<double>(), gunY = n["gunY"].get<double>();
+        EXPECT_TRUE(gunY < y0 - 30.0 || gunY > y0 + 130.0)
+            << "frame " << l["frame"] << ": notice from " << y0 << " over the gun at " << gunY;
+        EXPECT_LE(y0 + 100.0, 430.0) << "under the HUD band";
+    }
+    EXPECT_TRUE(sawQueued) << "the second attack's notice waited for the first";
+    EXPECT_TRUE(queueMovedOn) << "and then showed";
+}
+
+TEST(ReadableStage, TheHoleCounterCountsDownToTheReviveOffer) {
+    // Stage 40 lets three balls into the hole; with no input they arrive from about frame 4100.
+    int status = -1;
+    auto lines = RunRunnerLines("--stage 40 --seed 1 --frames 4650 --dump every:30", &status);
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> shown;
+    for (const auto& l : lines) {
+        const auto& s = l["stage"];
+        const int left = s["inHoleLimit"].get<int>() - s["ballsInHole"].get<int>();
+        const std::string want = left == 1 ? "Hole: 1 more" : "Hole: " + std::to_string(std::max(0, left)) + " more";
+        EXPECT_EQ(s["holeCounter"], want) << "frame " << l["frame"];
+        if (shown.empty() || shown.back() != s["holeCounter"]) shown.push_back(s["holeCounter"]);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Hole: 3 more", "Hole: 2 more", "Hole: 1 more", "Hole: 0 more"}));
+    EXPECT_TRUE(lines.back()["stage"]["reviveOffered"].get<bool>());
+}
+
+TEST(ReadableStage, AStageWithoutAHoleLimitShowsNoCounter) {
+    int status = -1;
+    auto lines = RunRunnerLines("--stage 108 --seed 5 --frames 30 --dump end", &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0]["stage"]["inHoleLimit"], 0) << "stage 108 lets no ball into the hole";
+    EXPECT_TRUE(lines[0]["stage"]["holeCounter"].is_null());
+}
+
+TEST(ReadableStage, StarMarksLightAsTheScorePassesThem) {
+    int status = -1;
+    auto lines = RunRunnerLines("--stage 2 --seed 3 --autoplay --until won --dump every:30,end", &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(lines.empty());
+    double lastMeter = 0.0;
+    for (const auto& l : lines) {
+        const auto& s = l["stage"];
+        ASSERT_TRUE(s["starMarks"].is_array());
+        const double m1 = s["starMarks"][0], m2 = s["starMarks"][1], m3 = s["starMarks"][2];
+        EXPECT_LT(m1, m2);
+        EXPECT_LT(m2, m3);
+        EXPECT_DOUBLE_EQ(m3, 1.0) << "the last mark is the three-star score";
+        const double meter = s["scoreMeter"];
+        EXPECT_GE(meter, lastMeter) << "the meter only fills";
+        lastMeter = meter;
+        const int passed = int(meter >= m1) + int(meter >= m2) + int(meter >= m3);
+        EXPECT_EQ(s["starMarksLit"], passed) << "frame " << l["frame"] << ", meter " << meter;
+    }
+    const auto& end = lines.back()["stage"];
+    EXPECT_EQ(end["result"], "won");
+    EXPECT_EQ(end["starMarksLit"], end["stars"]) << "the marks lit are the stars the stage gives";
+}
+
+}  // namespace
