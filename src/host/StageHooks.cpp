@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "engine/Director.h"
-#include "engine/LabelTTF.h"
+#include "engine/LabelAtlas.h"
 #include "host/StageHooks.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/ShotSprite.h"
+#include "stage/features/AimGuide.h"
 
 namespace {
 
@@ -107,7 +108,12 @@ void FillStageState(nlohmann::ordered_json& out) {
     out["notice"] = {{"shown", w->noticeShown.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(w->noticeShown)},
                      {"queued", w->noticeQueue.size()}, {"startY", w->noticeStartY},
                      {"gunY", w->gun ? w->gun->getPositionY() : 0.f}};
-    if (w->holeCounter) out["holeCounter"] = w->holeCounter->getString();
+    if (const auto* guide = dynamic_cast<const AimGuide*>(w->getChildByTag(AimGuide::kTag))) {
+        out["aimGuide"] = {{"dots", guide->dotsShown()}, {"onBall", guide->endsOnBall()}};
+    } else {
+        out["aimGuide"] = nullptr;
+    }
+    if (w->holeCounter) out["holeCounter"] = "Hole: " + w->holeCounter->getString() + " more";
     else out["holeCounter"] = nullptr;
     if (w->scoreMeter) {
         out["scoreMeter"] = w->scoreMeter->getScaleX();

@@ -1,6 +1,7 @@
 // The stage scene: construction, the set-up steps in their order, the opening path preview
 // and the start of play.
 #include "stage/HelloWorld.h"
+#include "stage/features/AimGuide.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +157,7 @@ bool HelloWorld::init() {
     }
     CreateSprites();                                                  // 13
     CreateGun();                                                      // 14
+    AimGuide::AttachTo(this);
     ChooseStartBalls();                                               // 15
     AddSpecialPropsShow();
     StageTargetShow();                                                // 16

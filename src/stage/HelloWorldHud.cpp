@@ -7,7 +7,6 @@
 #include "common/CAudioMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/LabelTTF.h"
 #include "engine/MenuItem.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/HelloWorld.h"
@@ -122,10 +121,11 @@ void HelloWorld::BuildHud() {
 void HelloWorld::BuildReadableHud() {
     if (inHoleLimit > 0) {
         Place(this, "ui_hud_plate.png", {0.f, 0.5f}, {4.f, 412.f}, kHudZ);
-        holeCounter = mc::LabelTTF::create("", "DejaVuSans-Bold", 15.f);
+        holeCounter = DigitLabel(inHoleLimit, "level_font_CoinNum.png", 16, 21);
         if (holeCounter) {
-            holeCounter->setAnchorPoint(mc::Vec2(0.f, 0.5f));
-            holeCounter->setPosition(14.f, 413.f);
+            holeCounter->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
+            holeCounter->setPosition(71.f, 413.f);
+            holeCounter->setScale(0.85f);
             addChild(holeCounter, kHudZ + 1);
         }
         UpdateHoleCounter();
@@ -152,11 +152,11 @@ void HelloWorld::BuildReadableHud() {
 void HelloWorld::UpdateHoleCounter() {
     if (!holeCounter) return;
     const int left = std::max(0, inHoleLimit - ballsInHole);
-    char text[48];
-    std::snprintf(text, sizeof text, left == 1 ? "Hole: 1 more" : "Hole: %d more", left);
+    const std::string text = std::to_string(left);
     if (holeCounter->getString() == text) return;
     holeCounter->setString(text);
-    holeCounter->setColor(left <= 1 ? mc::Color3B(255, 120, 90) : mc::Color3B(255, 240, 200));
+    // The last one and none left turn red.
+    holeCounter->setColor(left <= 1 ? mc::Color3B(255, 110, 80) : mc::Color3B(255, 255, 255));
 }
 
 void HelloWorld::UpdateScoreMeter() {

@@ -5,18 +5,19 @@
 
 namespace mc {
 class LabelAtlas;
-class LabelTTF;
 class MenuItem;
 class ProgressTimer;
 class Sprite;
 }  // namespace mc
 
-// A boss or skill notice waiting for the one before it to finish.
+// A boss or skill notice waiting for the one before it to finish. Its picture is already a
+// hidden child of the stage, found again by its tag when its turn comes (it may have gone with
+// the stage's other children meanwhile).
 struct QueuedNotice {
     std::string picture;
+    int tag = 0;
     float seconds = 3.f;
     int opacity = 100;
-    int zOrder = 1000000000;
 };
 
 struct HudRecord {
@@ -32,8 +33,9 @@ struct HudRecord {
     std::string noticeShown;
     float noticeStartY = 0.f;  // where the notice on screen started (it rises 100 points)
     std::deque<QueuedNotice> noticeQueue;
+    int noticeCount = 0;  // notices made so far: their tags
     // Balls that may still enter the hole before the stage is lost (stages with a limit only).
-    mc::LabelTTF* holeCounter = nullptr;
+    mc::LabelAtlas* holeCounter = nullptr;
     // The score against the three-star score, under the progress bar, with a mark at each star.
     mc::Sprite* scoreMeter = nullptr;
     mc::Sprite* starMarks[3] = {nullptr, nullptr, nullptr};

@@ -8,10 +8,21 @@
 #include <vector>
 
 #include "stage/RunnerLines.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 using stagetest::RunRunnerLines;
+
+// A scripted-input file in a scratch folder.
+class ScratchInput {
+public:
+    void write(const std::string& text) const { dir_.write("input", text); }
+    std::string path() const { return dir_.file("input"); }
+
+private:
+    testsupport::ScratchDir dir_;
+};
 
 TEST(ReadableStage, BossNoticesQueueAndKeepClearOfTheGun) {
     // Stage 18 with seed 1: two attacks land within a second at about frame 1120.
@@ -87,6 +98,35 @@ TEST(ReadableStage, StarMarksLightAsTheScorePassesThem) {
     const auto& end = lines.back()["stage"];
     EXPECT_EQ(end["result"], "won");
     EXPECT_EQ(end["starMarksLit"], end["stars"]) << "the marks lit are the stars the stage gives";
+}
+
+TEST(ReadableStage, TheAimGuideIsOffUntilChosenAndEndsOnTheBallItWouldHit) {
+    ScratchInput input;
+    int status = -1;
+    // Where the front ball stands when the finger comes down.
+    auto before = RunRunnerLines("--stage 3 --seed 5 --frames 300 --dump 300", &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(before.size(), 1u);
+    const auto& ball = before[0]["stage"]["paths"][0]["balls"][2];
+    const int bx = int(ball[6].get<double>()), by = int(ball[7].get<double>());
+    input.write("301 down " + std::to_string(bx) + " " + std::to_string(by) + "\n");
+
+    auto off = RunRunnerLines("--stage 3 --seed 5 --frames 302 --dump 302 --input " + input.path(), &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(off[0]["stage"]["aimGuide"]["dots"], 0) << "off by default";
+
+    auto on = RunRunnerLines("--stage 3 --seed 5 --set AimGuide=1 --frames 302 --dump 302 --input " + input.path(),
+                             &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_GT(on[0]["stage"]["aimGuide"]["dots"].get<int>(), 0);
+    EXPECT_TRUE(on[0]["stage"]["aimGuide"]["onBall"].get<bool>()) << "aimed at a ball, the line ends on it";
+
+    // Aimed to the right, where no chain runs yet, it goes on to the edge of the screen.
+    input.write("301 down 795 250\n");
+    auto wall = RunRunnerLines("--stage 3 --seed 5 --set AimGuide=1 --frames 302 --dump 302 --input " + input.path(),
+                               &status);
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(wall[0]["stage"]["aimGuide"]["onBall"].get<bool>());
 }
 
 }  // namespace

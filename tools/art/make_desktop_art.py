@@ -9,10 +9,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import canvas  # noqa: E402
+from common import FONT_TEXT, canvas  # noqa: E402
 import cairo  # noqa: E402
 from screen_kit import (BALL_COLOURS, BLUE, GOLD, GREEN, ORANGE, OUTLINE, RED, WHITE, _ink, button_pair,  # noqa: E402
-                        cloud_blob, draw_ball, icon_check, icon_close, icon_plus, plaque, rounded_rect, save, save_jpeg, sky, sun_glow,
+                        cloud_blob, draw_ball, draw_words, icon_check, icon_close, icon_plus, plaque, rounded_rect, save, save_jpeg, sky, sun_glow,
                         wood_board)
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
@@ -113,12 +113,23 @@ def boards():
 
 def hud():
     """The stage's readable extras: the hole counter's plate and the score meter under the progress bar."""
-    plate, _ = plaque(132, 30, color=(0.30, 0.20, 0.10), alpha=0.85)
+    # The hole counter: "Hole:" and "more" on a dark plate, the count (a digit label) between them.
+    plate, ctx = plaque(132, 30, color=(0.30, 0.20, 0.10), alpha=0.85)
+    draw_words(ctx, ["Hole:"], 10, 5, 15, FONT_TEXT, WHITE, OUTLINE, 15, shadow=False, align="left")
+    draw_words(ctx, ["more"], 122, 5, 15, FONT_TEXT, WHITE, OUTLINE, 15, shadow=False, align="right")
     save(plate, "ui_hud_plate.png")
     track, _ = plaque(186, 8, color=(0.25, 0.16, 0.08), radius=3, outline=False)
     save(track, "ui_hud_meter_track.png")
     fill, _ = plaque(186, 8, color=GOLD, radius=3, outline=False)
     save(fill, "ui_hud_meter_fill.png")
+    dot, ctx = canvas(10, 10)
+    ctx.arc(5, 5, 3.6, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.95)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*OUTLINE, 0.8)
+    ctx.set_line_width(1.4)
+    ctx.stroke()
+    save(dot, "ui_aim_dot.png")
 
 
 def main():

@@ -57,7 +57,13 @@ void PlayMarkOnBall(mc::Sprite* ball, const char* first, const char* format) {
 }  // namespace
 
 void HelloWorld::ShowBossNotice(const char* picture, float seconds, int opacity, int zOrder) {
-    noticeQueue.push_back(QueuedNotice{picture, seconds, opacity, zOrder});
+    constexpr int kNoticeTags = 1710000;  // 1710000 .. 1719999, one per notice in turn
+    mc::Sprite* notice = stageart::MakeSprite(picture);
+    if (!notice) return;
+    const int tag = kNoticeTags + noticeCount++ % 10000;
+    notice->setVisible(false);
+    addChild(notice, zOrder, tag);
+    noticeQueue.push_back(QueuedNotice{picture, tag, seconds, opacity});
     if (noticeShown.empty()) ShowNextNotice();
 }
 
@@ -81,12 +87,11 @@ void HelloWorld::ShowNextNotice() {
     while (!noticeQueue.empty()) {
         const QueuedNotice n = noticeQueue.front();
         noticeQueue.pop_front();
-        mc::Sprite* notice = stageart::MakeSprite(n.picture);
+        mc::Node* notice = getChildByTag(n.tag);
         if (!notice) continue;
+        notice->setTag(-1);  // its tag may come round again while it finishes
         const float y = NoticeBandY(notice->getContentSize().height);
         notice->setPosition(400.f, y);
-        notice->setVisible(false);
-        addChild(notice, n.zOrder);
         notice->runAction(mc::Sequence::create(
             {mc::Show::create(),
              mc::Spawn::create(mc::MoveTo::create(n.seconds, mc::Vec2(400.f, y + 100.f)),
