@@ -5,6 +5,7 @@
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "common/CGamePublic.h"
+#include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
 #include "engine/Menu.h"
@@ -256,6 +257,16 @@ void SelectStageScene::menuChooseBigStageCallback(mc::Ref* sender) {
         OpenItemChoice();
     } else if (b > 3 && status.GetBigStageUnlockStatus(b) != 1) {
         ShowUnlockStage();
+    } else {
+        // A locked stage of an open big stage: the button shakes with a lock sound, and the
+        // notice says the stage before it must be won first.
+        if (button->numberOfRunningActions() == 0) {
+            button->runAction(mc::Sequence::create(
+                {mc::RotateBy::create(0.05f, 8.f), mc::RotateBy::create(0.1f, -16.f), mc::RotateBy::create(0.1f, 14.f),
+                 mc::RotateBy::create(0.08f, -9.f), mc::RotateBy::create(0.05f, 3.f)}));
+        }
+        CAudioMgr::instance().PlayEffect("StageLocked.mp3");
+        ShowNotice(MapNotice::NeedLastStage);
     }
 }
 

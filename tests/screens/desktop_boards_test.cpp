@@ -2,6 +2,8 @@
 // switches, the switches of our own kept in the store) and Back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/MenuItem.h"
 #include "engine/Sound.h"
 #include "engine/Sprite.h"
@@ -12,6 +14,8 @@
 #include "screens/MainMenuLayer.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MenuFixture.h"
+#include "screens/SelectStageScene.h"
+#include "ui/WordsLayer.h"
 #include "ui/DesktopBoards.h"
 
 namespace {
@@ -128,6 +132,32 @@ TEST_F(DesktopBoardsTest, SwitchesOfOurOwnAreKeptInTheStore) {
     EXPECT_TRUE(asked && askedFor) << "the window is asked to go fullscreen";
     tapNode(board->aimGuideBox);
     EXPECT_FALSE(desktopsettings::AimGuide());
+}
+
+}  // namespace
+
+namespace {
+
+class LockedStageTest : public menutest::MenuTest {};
+
+TEST_F(LockedStageTest, ALockedStageShakesWithALockSoundAndSaysWhy) {
+    runScene(SelectStageScene::scene());
+    runFor(0.5);  // the buttons' grow-in
+    auto* map = dynamic_cast<SelectStageScene*>(scene()->getChildByTag(SelectStageScene::kTag));
+    ASSERT_NE(map, nullptr);
+    mc::SoundService::instance().clearEvents();
+    mc::Node* locked = map->stageButton(3);  // a new player has reached stage 1 only
+    ASSERT_NE(locked, nullptr);
+    map->menuChooseBigStageCallback(locked);
+    EXPECT_GT(locked->numberOfRunningActions(), 0) << "the button shakes";
+    const std::vector<std::string> effects = sounds("playEffect");
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "StageLocked.mp3"), effects.end());
+    int notices = 0;
+    for (mc::Node* c : scene()->getChildren()) notices += dynamic_cast<WordsLayer*>(c) != nullptr;
+    EXPECT_EQ(notices, 1) << "a short notice";
+    EXPECT_EQ(CGameStatusMgr::instance().getStage(), 1) << "and nothing starts";
+    runFor(0.5);
+    EXPECT_FLOAT_EQ(locked->getRotation(), 0.f) << "it comes to rest straight";
 }
 
 }  // namespace

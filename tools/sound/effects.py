@@ -349,6 +349,16 @@ def stop(rng):
     return room(rng, out, 0.3, 1.0)
 
 
+def stage_locked(rng):
+    """A locked stage: a padlock's two dull rattles and a low knock, no tune."""
+    out = np.zeros(samples(0.42))
+    place(out, tick(rng, 420.0, 0.09, 1.2), 0.0, 0.8)
+    place(out, tick(rng, 380.0, 0.09, 1.2), 0.11, 0.7)
+    n = samples(0.25)
+    place(out, sine(glide(140.0, 90.0, n), n) * perc(n, 0.002, 0.08), 0.2, 0.6)
+    return room(rng, out, 0.1)
+
+
 def back(rng):
     """The chains reversing: a reversed swell that lands on a soft click."""
     n = samples(0.85)
@@ -573,4 +583,5 @@ RECIPES = {
     "stagefailure": stagefailure,
     "stop": stop,
     "swap": swap,
+    "StageLocked": stage_locked,
 }
