@@ -5,6 +5,7 @@
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "common/CGamePublic.h"
+#include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
@@ -266,7 +267,17 @@ void SelectStageScene::menuChooseBigStageCallback(mc::Ref* sender) {
                  mc::RotateBy::create(0.08f, -9.f), mc::RotateBy::create(0.05f, 3.f)}));
         }
         CAudioMgr::instance().PlayEffect("StageLocked.mp3");
-        ShowNotice(MapNotice::NeedLastStage);
+        // A short notice of the map's own that rises over the strip and goes; unlike the message
+        // layer it holds no touch, so the next tap works at once.
+        if (!getChildByTag(kLockedNoticeTag)) {
+            if (mc::Sprite* words = mc::Sprite::create("level_unlock_UnlockedNotice2.png")) {
+                words->setPosition(400.f, 170.f);
+                addChild(words, 1000, kLockedNoticeTag);
+                words->runAction(mc::Sequence::create(
+                    {mc::Spawn::create(mc::MoveTo::create(1.2f, mc::Vec2(400.f, 240.f)), mc::FadeTo::create(1.2f, 40)),
+                     mc::RemoveSelf::create()}));
+            }
+        }
     }
 }
 

@@ -21,6 +21,8 @@ enum class MapNotice { None, NeedLastStage, StageUnlocked };
 
 class SelectStageScene : public mc::Layer, public mc::ScrollViewDelegate {
 public:
+    // The short notice a locked stage button gives.
+    static constexpr int kLockedNoticeTag = 13015;
     static constexpr int kTag = 101;
     static constexpr int kWheelTag = 1001;
     static constexpr int kItemChoiceTag = 1111;

@@ -212,6 +212,11 @@ mc::Sprite* EndBox(HelloWorld* layer) {
         mc::Menu* menu = mc::Menu::create({ok});
         menu->setPosition(0.f, 0.f);
         layer->addChild(menu, 10000002, kEndBoxTag + 1000);
+        // The board waits for its OK: it says so.
+        if (mc::Sprite* words = stageart::MakeSprite(stageart::LessonWords("ui_Board_Go_On.png"))) {
+            words->setPosition(400.f, 112.f);
+            menu->addChild(words);
+        }
     }
     return box;
 }

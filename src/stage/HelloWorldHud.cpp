@@ -71,6 +71,10 @@ void HelloWorld::BuildHud() {
         name->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
         name->setPosition(125.f, 447.f);
         addChild(name, kHudZ);
+        // The number says what it counts.
+        if (mc::Sprite* word = Place(this, "ui_hud_stage_word.png", {1.f, 0.5f}, {0.f, 447.f}, kHudZ)) {
+            word->setPositionX(125.f - name->getContentSize().width * name->getScale() / 2.f - 2.f);
+        }
     }
     Place(this, "ui_yxz_1.png", {0.f, 0.5f}, {364.f, 460.f}, kHudZ);
     mc::Sprite* scoreIcon = Place(this, "ui_game_score.png", {0.f, 0.5f}, {374.f, 460.f}, kHudZ);

@@ -310,24 +310,23 @@ TEST_F(WindowTest, WideWindowKeepsBallsRoundAndClicksThroughTheBarsHit) {
     // Every ball on screen, measured inside its outline. A single ball's box can be a pixel off
     // either way where its turning pattern reaches the outline, and the art's outline is a little
     // heavier below (its inside is about one pixel wider than high at the design size, so one and
-    // a half here): the chain's mean may differ by up to two pixels. Stretched to this window
+    // a half here): the chain's median may differ by up to two pixels. Stretched to this window
     // without the fit, balls would come out 1.6 / 1.5 as wide, some three pixels more.
-    double widths = 0, heights = 0;
-    int measured = 0;
+    std::vector<int> differences;
     std::string sizes;
     for (const auto& b : balls) {
         const double bx = b[6].get<double>(), by = b[7].get<double>();
         if (bx < 40 || bx > 760 || by < 40 || by > 420) continue;
         Box box = BallBox(picture->pixels(), w, h, ox + bx * scale, (480.0 - by) * scale);
         if (box.width() < 30 || box.width() >= 70 || box.height() < 30 || box.height() >= 70) continue;
-        widths += box.width();
-        heights += box.height();
-        ++measured;
+        differences.push_back(box.width() - box.height());
         sizes += std::to_string(box.width()) + "x" + std::to_string(box.height()) + " ";
     }
     picture->release();
-    ASSERT_GE(measured, 4) << "too few balls on screen to measure: " << sizes;
-    EXPECT_NEAR(widths / measured, heights / measured, 2.0) << "balls drawn " << sizes;
+    ASSERT_GE(differences.size(), 4u) << "too few balls on screen to measure: " << sizes;
+    // The median, so that a ball half hidden by a passing shot or an effect does not count.
+    std::sort(differences.begin(), differences.end());
+    EXPECT_LE(std::abs(differences[differences.size() / 2]), 2) << "balls drawn " << sizes;
 
     // The pause button (44 x 46 points at 780, 455) clicked near its left edge, through the fit.
     ASSERT_TRUE(waitFor(stageReady)) << last().dump();

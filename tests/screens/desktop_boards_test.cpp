@@ -152,12 +152,13 @@ TEST_F(LockedStageTest, ALockedStageShakesWithALockSoundAndSaysWhy) {
     EXPECT_GT(locked->numberOfRunningActions(), 0) << "the button shakes";
     const std::vector<std::string> effects = sounds("playEffect");
     EXPECT_NE(std::find(effects.begin(), effects.end(), "StageLocked.mp3"), effects.end());
-    int notices = 0;
-    for (mc::Node* c : scene()->getChildren()) notices += dynamic_cast<WordsLayer*>(c) != nullptr;
-    EXPECT_EQ(notices, 1) << "a short notice";
+    EXPECT_NE(map->getChildByTag(SelectStageScene::kLockedNoticeTag), nullptr) << "a short notice";
+    for (mc::Node* c : scene()->getChildren())
+        EXPECT_EQ(dynamic_cast<WordsLayer*>(c), nullptr) << "that holds no touch";
     EXPECT_EQ(CGameStatusMgr::instance().getStage(), 1) << "and nothing starts";
-    runFor(0.5);
+    runFor(1.5);
     EXPECT_FLOAT_EQ(locked->getRotation(), 0.f) << "it comes to rest straight";
+    EXPECT_EQ(map->getChildByTag(SelectStageScene::kLockedNoticeTag), nullptr) << "and the notice goes";
 }
 
 }  // namespace

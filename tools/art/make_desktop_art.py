@@ -9,10 +9,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from common import FONT_TEXT, canvas  # noqa: E402
+from common import FONT_TEXT, FONT_TITLE, canvas  # noqa: E402
 import cairo  # noqa: E402
 from screen_kit import (BALL_COLOURS, BLUE, GOLD, GREEN, ORANGE, OUTLINE, RED, WHITE, _ink, button_pair,  # noqa: E402
-                        cloud_blob, draw_ball, draw_words, icon_check, icon_close, icon_plus, plaque, rounded_rect, save, save_jpeg, sky, sun_glow,
+                        cloud_blob, draw_ball, draw_words, icon_check, icon_close, icon_plus, plaque, rounded_rect, words, save, save_jpeg, sky, sun_glow,
                         wood_board)
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
@@ -130,6 +130,12 @@ def hud():
     ctx.set_line_width(1.4)
     ctx.stroke()
     save(dot, "ui_aim_dot.png")
+    # The stop item's notice: icy words, nothing like the pause overlay's title.
+    words("ui_Stop_Notice.png", "Stop!", size=52, face=FONT_TITLE, fill=((0.85, 0.98, 1.0), (0.35, 0.72, 1.0)))
+    # The stage number's label, and the line under a board that waits for its OK.
+    words("ui_hud_stage_word.png", "Stage", size=12, pad=3)
+    words("ui_Board_Go_On.png", "Tap OK to go on", size=20)
+    words("ui_Board_Go_On_Click.png", "Click OK to go on", size=20)
 
 
 def main():

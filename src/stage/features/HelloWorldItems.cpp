@@ -72,10 +72,11 @@ void HelloWorld::UseItem(int item, const mc::Vec2& at) {
     }
 }
 
-// Only the stop item has a notice of its own in the middle of the screen.
+// Only the stop item has a notice of its own in the middle of the screen: "Stop!" in ice, which
+// cannot be taken for the pause overlay's title.
 void HelloWorld::DoUseItemShow(int item, const mc::Vec2&) {
     if (item != 2) return;
-    mc::Sprite* notice = stageart::MakeSprite("ui_Pause.png");
+    mc::Sprite* notice = stageart::MakeSprite("ui_Stop_Notice.png");
     if (!notice) return;
     notice->setPosition(kCentre);
     notice->setScale(0.3f);
