@@ -124,11 +124,12 @@ void HelloWorld::BuildHud() {
 
 void HelloWorld::BuildReadableHud() {
     if (inHoleLimit > 0) {
-        Place(this, "ui_hud_plate.png", {0.f, 0.5f}, {4.f, 412.f}, kHudZ);
+        // Bottom left: the top left holds the counted targets.
+        Place(this, "ui_hud_plate.png", {0.f, 0.5f}, {4.f, 22.f}, kHudZ);
         holeCounter = DigitLabel(inHoleLimit, "level_font_CoinNum.png", 16, 21);
         if (holeCounter) {
             holeCounter->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
-            holeCounter->setPosition(71.f, 413.f);
+            holeCounter->setPosition(71.f, 23.f);
             holeCounter->setScale(0.85f);
             addChild(holeCounter, kHudZ + 1);
         }
