@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "stage/RunnerLines.h"
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
 
-using stagetest::RunRunnerLines;
+// The state lines of a headless run; status is its exit status.
+std::vector<nlohmann::json> RunRunnerLines(const std::string& args, int* status) {
+    testsupport::RunnerRun run = testsupport::RunRunner("--headless " + args);
+    *status = run.status;
+    return run.lines();
+}
 
 // A scripted-input file in a scratch folder.
 class ScratchInput {
