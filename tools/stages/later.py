@@ -6,6 +6,8 @@ import dataclasses
 
 from big1 import STAGES as BASE
 from layout import lay_out
+from catalogue import FIGURES
+from curves import spline
 from model import Boss, Wave
 import plan
 
@@ -15,8 +17,8 @@ SHAPE_OF = {2: list(range(1, 19)),
             3: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 13, 14, 12, 16, 17, 18],
             4: [2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18],
             5: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 13, 14, 12, 16, 17, 18],
-            6: [2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]}
-# Two two-path places a big stage (12 and 15).
+            6: [2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 16, 0, 18]}
+# Two two-path places a big stage (12 and 15), one in big stage 6.
 # Targets of each place; the same mix as big stage 1 (birds on 5 and 13, coins on 7, beetles on
 # 10 and 16, bosses on 9, 14 and 18).
 KIND_OF = [b.kind for b in BASE]
@@ -64,10 +66,43 @@ def _waves(base_path, grow, mapping):
     return out
 
 
+# Boss finales with an arena of their own, and places on a catalogue figure of their own
+# (tools/stages/catalogue.py; shape 0 in SHAPE_OF).
+ARENAS = {2: "Autumn burrow", 3: "Canyon bloom", 5: "Volcano vent"}
+FIGURE_AT = {(6, 17): "Fence"}
+
+
+def _on_figure(name, shape):
+    """A big-stage-1 stage of the same target with its road and gun taken from a catalogue figure."""
+    fig = FIGURES[name]
+    base = BASE[shape - 1]
+    path = dataclasses.replace(base.paths[0], shape=spline(*fig.paths[0]))
+    return dataclasses.replace(base, paths=[path], gun=fig.gun, stones=[], chest_places=[])
+
+
+def _arena(name):
+    """The big-stage-1 finale with its road, gun and boss place taken from a catalogue arena."""
+    fig = FIGURES[name]
+    base = BASE[17]
+    path = dataclasses.replace(base.paths[0], shape=spline(*fig.paths[0]))
+    return dataclasses.replace(base, paths=[path], gun=fig.gun, stones=[], chest_places=[],
+                               kill_boss=dataclasses.replace(base.kill_boss, pos=fig.boss))
+
+
 def make(big, place):
     """The stage at `place` of big stage `big`: its planned shape, or, when no mirror of that
     shape keeps the rules with this stage's target, the first other shape that does."""
     kind = KIND_OF[place - 1]
+    if (big, place) in FIGURE_AT:
+        st = _make(big, place, 17, _on_figure(FIGURE_AT[big, place], 17))
+        if st is None:
+            raise SystemExit("later stages: %s does not fit stage %d" % (FIGURE_AT[big, place], (big - 1) * 18 + place))
+        return st
+    if place == 18 and big in ARENAS:
+        st = _make(big, place, 18, _arena(ARENAS[big]))
+        if st is None:
+            raise SystemExit("later stages: arena %s does not fit stage %d" % (ARENAS[big], big * 18))
+        return st
     planned = SHAPE_OF[big][place - 1]
     others = [k for k in range(1, 19) if k != planned and (kind in (1, 2)) == (BASE[k - 1].kind in (1, 2))]
     for shape in [planned] + others:
@@ -77,11 +112,13 @@ def make(big, place):
     raise SystemExit("later stages: no shape fits stage %d" % ((big - 1) * 18 + place))
 
 
-def _make(big, place, shape):
+def _make(big, place, shape, base=None):
     sid = (big - 1) * 18 + place
-    base = BASE[shape - 1]
+    base = base or BASE[shape - 1]
     kind = KIND_OF[place - 1]
     speed = plan.speed(big, place, len(base.paths))
+    if len(base.paths) == 2 and shape != 12:
+        speed = plan.REAL_SPEEDS[max(0, plan.REAL_SPEEDS.index(speed) - 1)]
     # A bird or coin ball is one more kind of ball in the chain.
     ncol = plan.colour_count(big, place) - (1 if kind in (3, 7) else 0)
     colours = _colours(big, place, ncol)
@@ -89,7 +126,7 @@ def _make(big, place, shape):
     grow = plan.balls(big, place) / base_balls if kind == 0 else 1.0 + 0.1 * (big - 1)
     if len(base.paths) == 2:
         # The short two-path layout (base place 15) brings its balls close to the holes at once.
-        grow *= 0.75 if shape == 12 else 0.55
+        grow *= 0.75 if shape == 12 else 0.45
     paths = [dataclasses.replace(p, waves=_waves(p, grow, None), out_dis=max(0, p.out_dis - (big - 1) // 2),
                                  fast_dis=p.fast_dis + (big - 1) // 2)
              for p in base.paths]
@@ -101,15 +138,19 @@ def _make(big, place, shape):
         extra = [21]
     elif kind == 7:
         extra = [20]
-    attack = colours[:2] if place < 18 else colours[:1]
+    # The volcano's finale takes three attack colours (its short road is the peak already), the
+    # crystal finale one.
+    attack = {(5, 18): colours[:3], (6, 18): colours[:1]}.get((big, place), colours[:1] if place == 14 and big >= 5
+                                                                    else colours[:2])
     boss = Boss(big, (0, 0), attack, scale=0.7)
     st = dataclasses.replace(
         base, sid=sid, kind=kind, colours=colours + extra, speed=speed, paths=paths,
         hole_limit=plan.hole_limit(big, place),
         three_star=0,
         award=(3, min(5, big + 1)) if place == 18 else (2, 3 + big) if place == 9 else (1, 100 + 30 * big + 10 * place),
-        birds_need=(8 if place < 9 else 10) + big if kind == 3 else 0, coins_need=12 + big if kind == 7 else 0,
-        bugs_need=10 + big if kind == 4 else 0,
+        birds_need=(8 + big if place < 9 else 10 + min(big, 3) - (2 if big == 6 else 0)) if kind == 3 else 0,
+        coins_need=12 + min(big, 3) - (2 if big == 6 else 0) if kind == 7 else 0,
+        bugs_need=(8 + min(big, 3) - (2 if big == 6 else 0) if place < 12 else 11 + big) if kind == 4 else 0,
         boss_speed_bugs=25.0 if place == 18 else 30.0, add_every_time=0.05,
         cloud=base.cloud + (6 if big >= 3 and place % 3 == 0 else 0),
         ice=base.ice + (6 if big >= 4 and place % 4 == 0 else 0),

@@ -133,6 +133,9 @@ def _check_things(stage, lay):
     things = [("stone", s, 42) for s in stage.stones]
     things += [("boss", b.pos, 80 * b.scale) for b in (stage.kill_boss, stage.save_boss) if b]
     for what, (x, y), clear in things:
+        if what == "boss" and any(x0 - 60 < x < x1 + 60 and y0 - 60 < y < y1 + 60
+                                  for x0, y0, x1, y1, _ in (ENERGY_BAR, ITEM_BUTTONS)):
+            P.append("boss at (%d, %d) over the item buttons or the energy bar" % (x, y))
         d = np.hypot(allp[:, 0] - x, allp[:, 1] - y).min()
         if d < clear:
             P.append("%s at (%d, %d) only %.0f from a road" % (what, x, y, d))
