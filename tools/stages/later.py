@@ -77,7 +77,7 @@ def _on_figure(name, shape):
     fig = FIGURES[name]
     base = BASE[shape - 1]
     path = dataclasses.replace(base.paths[0], shape=spline(*fig.paths[0]))
-    return dataclasses.replace(base, paths=[path], gun=fig.gun, stones=[], chest_places=[])
+    return dataclasses.replace(base, paths=[path], gun=fig.gun, stones=[], stone_limit=0, chest_places=[])
 
 
 def _arena(name):
