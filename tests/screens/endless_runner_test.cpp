@@ -2,8 +2,6 @@
 // what it writes into the score table and "SurvivalScore".
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -25,11 +24,9 @@ protected:
     std::string path(const std::string& name) const { return scratch_.file(name); }
 
     std::vector<nlohmann::json> run(const std::string& args) const {
-        const std::string cmd = "SDL_AUDIODRIVER=dummy '" + std::string(MC_RUNNER) + "' --headless " + args + " >'" +
-                                path("out") + "' 2>'" + path("err") + "'";
-        const int raw = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << scratch_.read("err");
-        return testsupport::JsonLines(scratch_.read("out"));
+        const testsupport::RunnerRun run = testsupport::RunRunner("--headless " + args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.lines();
     }
 
     static bool Shows(const nlohmann::json& line, const std::string& overlay) {
