@@ -15,6 +15,7 @@
 #include "screens/GameInLoadingLayer.h"
 #include "screens/GetMoneyLayer.h"
 #include "screens/SelectStageScene.h"
+#include "ui/Board.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
@@ -22,14 +23,6 @@ namespace {
 
 const char* const kClick = "click.mp3";
 constexpr int kRedNumberZ = 120;
-
-mc::Sprite* AddSprite(mc::Node* parent, const char* file, const mc::Vec2& at, int z = 0) {
-    mc::Sprite* s = stageart::MakeSprite(file);
-    if (!s) return nullptr;
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
 
 mc::LabelAtlas* AddNumber(mc::Node* parent, int n, const char* font, int w, int h, const mc::Vec2& at,
                           const mc::Vec2& anchor, const mc::Color3B& colour, int z) {
@@ -78,7 +71,7 @@ bool ChooseItemLayer::init() {
     for (int id : leftOver) status.SetChooseSpecialItem(id, false);
 
     CAudioMgr::instance().PlayEffect("WindowSlide.mp3");
-    if (mc::Sprite* mask = AddSprite(this, "Mask.png", mc::Vec2(400.f, 240.f))) mask->setOpacity(125);
+    if (mc::Sprite* mask = board::AddPicture(this, "Mask.png", mc::Vec2(400.f, 240.f))) mask->setOpacity(125);
     AddBoard();
     AddStageNumber();
     AddGunPreview();
@@ -109,7 +102,7 @@ void ChooseItemLayer::AddStageNumber() {
     const int stage = CGameStatusMgr::ClampStage(CGameStatusMgr::instance().getStage());
     AddNumber(board, stage, "level_font_LevelNo.png", 31, 36, mc::Vec2(326.f, 405.f), mc::Vec2(0.5f, 0.5f),
               mc::Color3B(255, 255, 255), 0);
-    AddSprite(board, "ui_Choose_Item_Stage.png", mc::Vec2(228.f, 405.f));
+    board::AddPicture(board, "ui_Choose_Item_Stage.png", mc::Vec2(228.f, 405.f));
 }
 
 void ChooseItemLayer::AddGunPreview() {
@@ -119,7 +112,7 @@ void ChooseItemLayer::AddGunPreview() {
     auto it = guns.find(kGun);
     if (it != guns.end()) {
         const GunDes& des = it->second;
-        if (mc::Sprite* gun = AddSprite(board, des.path, mc::Vec2(144.f, 270.f), 50)) {
+        if (mc::Sprite* gun = board::AddPicture(board, des.path, mc::Vec2(144.f, 270.f), 50)) {
             gun->setTag(kGunTag);
             const int top = int(des.levels.size());
             const int level = GunAvailable(kGun, des) ? CGameStatusMgr::instance().GetGunLevel(kGun) : top;
@@ -128,9 +121,9 @@ void ChooseItemLayer::AddGunPreview() {
     }
     char name[64];
     std::snprintf(name, sizeof name, "ui_Gun_%d_Des.png", kGun);
-    AddSprite(board, name, mc::Vec2(330.f, 245.f));
+    board::AddPicture(board, name, mc::Vec2(330.f, 245.f));
     std::snprintf(name, sizeof name, "Gun_%d.png", kGun);
-    AddSprite(board, name, mc::Vec2(320.f, 307.f));
+    board::AddPicture(board, name, mc::Vec2(320.f, 307.f));
 }
 
 void ChooseItemLayer::AddItemButtons() {
@@ -154,16 +147,16 @@ void ChooseItemLayer::AddItemButton(int id, int column, bool firstStage) {
     if (firstStage && id == 6) button->setVisible(false);
     itemMenu->addChild(button);
     const mc::Size size = button->getContentSize();
-    if (mc::Sprite* name = AddSprite(button, des.name, mc::Vec2(size.width / 2.f, -21.f), 300)) name->setScale(0.85f);
+    if (mc::Sprite* name = board::AddPicture(button, des.name, mc::Vec2(size.width / 2.f, -21.f), 300)) name->setScale(0.85f);
     const int owned = CGameStatusMgr::instance().GetSpecialItemNum(id);
     if (owned >= 1) {
         AddNumber(button, owned, "ui_number_alluse.png", 13, 20, mc::Vec2(size.width, 5.f), mc::Vec2(1.f, 0.f),
                   mc::Color3B(255, 255, 255), 300);
     } else {
-        AddSprite(button, des.coin == 200 ? "ui_Choose_Item_200.png" : "ui_Choose_Item_400.png",
+        board::AddPicture(button, des.coin == 200 ? "ui_Choose_Item_200.png" : "ui_Choose_Item_400.png",
                   mc::Vec2(size.width / 2.f, 0.f));
     }
-    if (mc::Sprite* mark = AddSprite(button, "ui_Choose_item_Choosed.png", mc::Vec2(size.width, size.height - 20.f), 1000)) {
+    if (mc::Sprite* mark = board::AddPicture(button, "ui_Choose_item_Choosed.png", mc::Vec2(size.width, size.height - 20.f), 1000)) {
         mark->setAnchorPoint(mc::Vec2(1.f, 1.f));
         mark->setTag(kChosenMarkTag);
         mark->setVisible(false);
@@ -198,7 +191,7 @@ void ChooseItemLayer::ShowStageTarget() {
         case 7: picture = "ui_Stage_Target_7.png"; number = info.other.collectNum; numberX = 264.f; break;
         default: return;
     }
-    AddSprite(board, picture, mc::Vec2(board->getContentSize().width / 2.f, 355.f), kRedNumberZ);
+    board::AddPicture(board, picture, mc::Vec2(board->getContentSize().width / 2.f, 355.f), kRedNumberZ);
     if (number >= 0) {
         AddNumber(board, number, "ui_Choose_Num.png", 15, 23, mc::Vec2(numberX, 354.f), mc::Vec2(0.5f, 0.5f),
                   mc::Color3B(255, 0, 0), kRedNumberZ);

@@ -10,27 +10,11 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "progress/CGameStatusMgr.h"
+#include "ui/Board.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
 namespace {
-
-mc::Sprite* AddSprite(mc::Node* parent, const char* file, const mc::Vec2& at, int z = 0) {
-    mc::Sprite* s = stageart::MakeSprite(file);
-    if (!s) return nullptr;
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
-
-mc::MenuItemImage* Button(const char* normal, const char* pressed, mc::Ref* target, mc::SEL_MenuHandler selector,
-                          const mc::Vec2& at) {
-    mc::MenuItemImage* item = mc::MenuItemImage::create(normal, pressed, target, selector);
-    if (!item) return nullptr;
-    item->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
-    item->setPosition(at);
-    return item;
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ GoodPlayLayer* GoodPlayLayer::create() {
 }
 
 bool GoodPlayLayer::init() {
-    if (mc::Sprite* mask = AddSprite(this, "Mask.png", mc::Vec2(400.f, 240.f), 0)) mask->setOpacity(200);
+    if (mc::Sprite* mask = board::AddPicture(this, "Mask.png", mc::Vec2(400.f, 240.f), 0)) mask->setOpacity(200);
     AddBoard();
     AddButtons();
     setKeypadEnabled(true);
@@ -66,17 +50,17 @@ void GoodPlayLayer::AddBoard() {
     board->setScale(0.1f);
     board->runAction(mc::ScaleTo::create(0.3f, 1.f));
     const float w = board->getContentSize().width, h = board->getContentSize().height;
-    AddSprite(board, "ui_Gift_Bg_1.png", mc::Vec2(w / 2.f, h / 2.f - 12.f));
-    AddSprite(board, "ui_Good_Play_Title.png", mc::Vec2(w / 2.f, 394.f));
-    AddSprite(board, "ui_Good_Play_Cotent.png", mc::Vec2(w / 2.f - 15.f, h / 2.f - 1.f));
-    AddSprite(board, "ui_Notice_6.png", mc::Vec2(w / 2.f, 38.f), 1);
+    board::AddPicture(board, "ui_Gift_Bg_1.png", mc::Vec2(w / 2.f, h / 2.f - 12.f));
+    board::AddPicture(board, "ui_Good_Play_Title.png", mc::Vec2(w / 2.f, 394.f));
+    board::AddPicture(board, "ui_Good_Play_Cotent.png", mc::Vec2(w / 2.f - 15.f, h / 2.f - 1.f));
+    board::AddPicture(board, "ui_Notice_6.png", mc::Vec2(w / 2.f, 38.f), 1);
 }
 
 void GoodPlayLayer::AddButtons() {
     const float w = board->getContentSize().width;
-    closeItem = Button("ui_BestAward_Close_2.png", "ui_BestAward_Close_1.png", this,
+    closeItem = board::Button("ui_BestAward_Close_2.png", "ui_BestAward_Close_1.png", this,
                        menu_selector(GoodPlayLayer::menuCloseCallback1), mc::Vec2(436.f, 358.f));
-    getItem = Button("ui_BestAward_Get_1.png", "ui_BestAward_Get_2.png", this,
+    getItem = board::Button("ui_BestAward_Get_1.png", "ui_BestAward_Get_2.png", this,
                      menu_selector(GoodPlayLayer::menuCloseCallback), mc::Vec2(w / 2.f, 10.f));
     board->addChild(mc::Menu::create(closeItem, getItem, nullptr), kMenuZ);
 }
@@ -111,7 +95,7 @@ void GoodPlayLayer::PostAndLeave(const char* first, const char* second) {
 }
 
 void GoodPlayLayer::StarShowScheduleSelector(float) {
-    mc::Sprite* star = AddSprite(this, "Star.png", mc::Vec2(float(lrand48() % 800), float(lrand48() % 480)), kStarZ);
+    mc::Sprite* star = board::AddPicture(this, "Star.png", mc::Vec2(float(lrand48() % 800), float(lrand48() % 480)), kStarZ);
     if (!star) return;
     star->setScale(0.1f);
     star->runAction(

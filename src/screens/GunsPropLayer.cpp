@@ -61,14 +61,6 @@ void ShowNotice(WordsLayer* words) {
 
 mc::Node* shopscreen::RunningScene() { return mc::Director::instance().getRunningScene(); }
 
-mc::Sprite* shopscreen::AddPicture(mc::Node* parent, const char* file, const mc::Vec2& at, int z) {
-    mc::Sprite* s = stageart::MakeSprite(file);
-    if (!s) return nullptr;
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
-
 mc::Sprite* shopscreen::AddMaskAndBoard(mc::Layer* layer) {
     CAudioMgr::instance().PlayEffect("WindowSlide.mp3");
     if (mc::Sprite* mask = AddPicture(layer, "Mask.png", mc::Vec2(400.f, 240.f), 0)) mask->setOpacity(180);

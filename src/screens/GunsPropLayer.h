@@ -9,6 +9,7 @@
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
+#include "ui/Board.h"
 
 namespace mc {
 class LabelAtlas;
@@ -76,7 +77,7 @@ mc::Sprite* AddMaskAndBoard(mc::Layer* layer);
 mc::LabelAtlas* AddCoinBar(mc::Sprite* board);
 void SetCoinText(mc::LabelAtlas* label);
 // A picture at a place on a parent; null when the picture is missing.
-mc::Sprite* AddPicture(mc::Node* parent, const char* file, const mc::Vec2& at, int z = 0);
+using board::AddPicture;
 
 // The topmost layer of type T among the running scene's children other than skip, or null.
 template <class T>

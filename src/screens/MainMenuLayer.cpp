@@ -1,7 +1,8 @@
-#include "screens/MainMenuLayer.h"
-#include "ui/DesktopBoards.h"
 #include "engine/NotificationCenter.h"
 #include "progress/DesktopSettings.h"
+#include "screens/MainMenuLayer.h"
+#include "ui/Board.h"
+#include "ui/DesktopBoards.h"
 
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
@@ -17,13 +18,6 @@ namespace {
 constexpr int kMenuZ = 110;
 const char* const kMenuMusic = "bg_main.mp3";
 const char* const kClick = "click.mp3";
-
-mc::MenuItemImage* Button(const char* normal, const char* selected, mc::Ref* target, mc::SEL_MenuHandler handler,
-                          const mc::Vec2& at) {
-    mc::MenuItemImage* item = mc::MenuItemImage::create(normal, selected, target, handler);
-    item->setPosition(at);
-    return item;
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ void MainMenuLayer::AddLogo() {
 
 void MainMenuLayer::AddPlayButton() {
     // Live from the start, only invisible: a press during the opening already plays.
-    playItem = Button("play1.png", "play2.png", this, menu_selector(MainMenuLayer::menuClassicCallBack),
+    playItem = board::Button("play1.png", "play2.png", this, menu_selector(MainMenuLayer::menuClassicCallBack),
                       mc::Vec2(400.f, 136.f));
     playItem->setOpacity(1);
     playItem->setRotation(-120.f);
@@ -84,15 +78,15 @@ void MainMenuLayer::AddPlayButton() {
 
 void MainMenuLayer::AddToggles() {
     const mc::Vec2 musicAt(610.f, 30.f), soundAt(670.f, 30.f);
-    musicOnItem = Button("ui_mainmenu_music_1.png", "ui_mainmenu_music_4.png", this,
+    musicOnItem = board::Button("ui_mainmenu_music_1.png", "ui_mainmenu_music_4.png", this,
                          menu_selector(MainMenuLayer::menuMusicOnCallback), musicAt);
-    musicOffItem = Button("ui_mainmenu_music_2.png", "ui_mainmenu_music_3.png", this,
+    musicOffItem = board::Button("ui_mainmenu_music_2.png", "ui_mainmenu_music_3.png", this,
                           menu_selector(MainMenuLayer::menuMusicOffCallback), musicAt);
-    soundOnItem = Button("ui_mainmenu_sound_1.png", "ui_mainmenu_sound_4.png", this,
+    soundOnItem = board::Button("ui_mainmenu_sound_1.png", "ui_mainmenu_sound_4.png", this,
                          menu_selector(MainMenuLayer::menuSoundOnCallback), soundAt);
-    soundOffItem = Button("ui_mainmenu_sound_2.png", "ui_mainmenu_sound_3.png", this,
+    soundOffItem = board::Button("ui_mainmenu_sound_2.png", "ui_mainmenu_sound_3.png", this,
                           menu_selector(MainMenuLayer::menuSoundOffCallback), soundAt);
-    feedbackItem = Button("ui_mainmenu_feedback.png", "ui_mainmenu_feedback_1.png", this,
+    feedbackItem = board::Button("ui_mainmenu_feedback.png", "ui_mainmenu_feedback_1.png", this,
                           menu_selector(MainMenuLayer::menuFeedbackCallback), mc::Vec2(750.f, 50.f));
     const CGameStatusMgr& status = CGameStatusMgr::instance();
     ShowPair(musicOnItem, musicOffItem, status.GetMusicStatus() != 1);
@@ -101,9 +95,9 @@ void MainMenuLayer::AddToggles() {
     // The desktop's own: options and quit in a column above the feedback button.
     mc::NotificationCenter::instance().addObserver(this, callfuncO_selector(MainMenuLayer::OptionsChangedNotification),
                                                    desktopsettings::kOptionsChangedNotification);
-    optionsItem = Button("ui_mainmenu_options_1.png", "ui_mainmenu_options_2.png", this,
+    optionsItem = board::Button("ui_mainmenu_options_1.png", "ui_mainmenu_options_2.png", this,
                          menu_selector(MainMenuLayer::menuOptionsCallback), mc::Vec2(750.f, 214.f));
-    quitItem = Button("ui_mainmenu_quit_1.png", "ui_mainmenu_quit_2.png", this,
+    quitItem = board::Button("ui_mainmenu_quit_1.png", "ui_mainmenu_quit_2.png", this,
                       menu_selector(MainMenuLayer::menuQuitCallback), mc::Vec2(750.f, 132.f));
     addChild(mc::Menu::create(optionsItem, quitItem, nullptr), kMenuZ);
 }

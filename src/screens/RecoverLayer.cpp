@@ -11,6 +11,7 @@
 #include "progress/CGameStatusMgr.h"
 #include "progress/CUserDataMgr.h"
 #include "screens/SelectStageScene.h"
+#include "ui/Board.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
@@ -18,14 +19,6 @@ namespace {
 
 const char* const kClick = "click.mp3";
 constexpr double kDaySeconds = 86400.0;
-
-mc::Sprite* AddSprite(mc::Node* parent, const char* file, const mc::Vec2& at, int z = 0) {
-    mc::Sprite* s = stageart::MakeSprite(file);
-    if (!s) return nullptr;
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
 
 // Starts a node almost transparent and brings it in over the given time.
 void FadeIn(mc::Node* node, float seconds) {
@@ -47,7 +40,7 @@ RecoverLayer* RecoverLayer::create() {
 }
 
 bool RecoverLayer::init() {
-    mask = AddSprite(this, "Mask.png", mc::Vec2(400.f, 240.f), 0);
+    mask = board::AddPicture(this, "Mask.png", mc::Vec2(400.f, 240.f), 0);
     if (mask) mask->setOpacity(100);
     AddPanel();
     AddButtons();
@@ -69,10 +62,10 @@ void RecoverLayer::AddPanel() {
     const float x = panel->getContentSize().width / 2.f;
     // The panel's opacity does not reach its children, so the title and the last line fade in
     // with it too; shown at once they would stand over the pause overlay's panel for 0.5 s.
-    FadeIn(AddSprite(panel, "ui_Health_1.png", mc::Vec2(x, 317.f)), 0.5f);
-    FadeIn(AddSprite(panel, "ui_Health_Notice_1.png", mc::Vec2(x, 209.f)), 0.5f);
-    FadeIn(AddSprite(panel, "ui_Health_Notice_2.png", mc::Vec2(x, 124.f)), 0.5f);
-    FadeIn(AddSprite(panel, "ui_Notice_4.png", mc::Vec2(x, 98.f)), 0.5f);
+    FadeIn(board::AddPicture(panel, "ui_Health_1.png", mc::Vec2(x, 317.f)), 0.5f);
+    FadeIn(board::AddPicture(panel, "ui_Health_Notice_1.png", mc::Vec2(x, 209.f)), 0.5f);
+    FadeIn(board::AddPicture(panel, "ui_Health_Notice_2.png", mc::Vec2(x, 124.f)), 0.5f);
+    FadeIn(board::AddPicture(panel, "ui_Notice_4.png", mc::Vec2(x, 98.f)), 0.5f);
 }
 
 void RecoverLayer::AddButtons() {

@@ -8,6 +8,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "ui/Board.h"
 #include "ui/StageArt.h"
 #include "ui/WordsLayer.h"
 
@@ -71,17 +72,11 @@ mc::Menu* ModeBoardLayer::AddMenu(mc::Node* parent, const std::vector<mc::MenuIt
 
 mc::MenuItemImage* ModeBoardLayer::Button(const char* normal, const char* pressed, mc::Ref* target,
                                           mc::SEL_MenuHandler handler, const mc::Vec2& at) {
-    mc::MenuItemImage* item = mc::MenuItemImage::create(normal, pressed, target, handler);
-    if (item) item->setPosition(at);
-    return item;
+    return board::Button(normal, pressed, target, handler, at);
 }
 
 mc::Sprite* ModeBoardLayer::AddPicture(mc::Node* parent, const std::string& file, const mc::Vec2& at, int z) {
-    mc::Sprite* s = stageart::MakeSprite(file);
-    if (!s) return nullptr;
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
+    return board::AddPicture(parent, file, at, z);
 }
 
 mc::Sprite* ModeBoardLayer::AddIcon(mc::Node* parent, const std::string& file, const mc::Vec2& at, float side, int z) {

@@ -13,14 +13,6 @@ mc::Sprite* AddDimmer(mc::Node* layer, uint8_t opacity, int z) {
     return mask;
 }
 
-mc::Sprite* AddPicture(mc::Node* parent, const char* file, const mc::Vec2& at, int z) {
-    mc::Sprite* s = stageart::MakeSprite(file);
-    if (!s) return nullptr;
-    s->setPosition(at);
-    parent->addChild(s, z);
-    return s;
-}
-
 mc::Sequence* SlideIn(mc::FiniteTimeAction* landed) {
     std::vector<mc::FiniteTimeAction*> steps = {
         mc::MoveTo::create(0.3f, mc::Vec2(400.f, 240.f)), mc::MoveBy::create(0.075f, mc::Vec2(0.f, 15.f)),
@@ -28,15 +20,6 @@ mc::Sequence* SlideIn(mc::FiniteTimeAction* landed) {
         mc::MoveBy::create(0.075f, mc::Vec2(0.f, -7.f))};
     if (landed) steps.push_back(landed);
     return mc::Sequence::create(steps);
-}
-
-mc::MenuItemImage* Button(const char* normal, const char* pressed, mc::Ref* target, mc::SEL_MenuHandler selector,
-                          const mc::Vec2& at) {
-    mc::MenuItemImage* item = mc::MenuItemImage::create(normal, pressed, target, selector);
-    if (!item) return nullptr;
-    item->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
-    item->setPosition(at);
-    return item;
 }
 
 mc::Vec2 StarSlotPosition(float panelWidth, int i) {

@@ -6,6 +6,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "ui/Board.h"
 
 class HelloWorld;
 
@@ -17,15 +18,12 @@ constexpr int kFirstStarSlotTag = 1001;
 
 // "Mask.png" over the whole screen at the given opacity.
 mc::Sprite* AddDimmer(mc::Node* layer, uint8_t opacity, int z);
-// A picture (atlas frame or file) centred at a point of parent; null when it is missing.
-mc::Sprite* AddPicture(mc::Node* parent, const char* file, const mc::Vec2& at, int z = 0);
+using board::AddPicture;
 // The panel's entry: from (400, 640) to (400, 240) in 0.3 s, then +15, -15, +7, -7 points
 // vertically, 0.075 s each; landed, when given, runs at the end.
 mc::Sequence* SlideIn(mc::FiniteTimeAction* landed = nullptr);
 constexpr float kSlideInSeconds = 0.6f;
-// A button of two pictures at a point of its menu, anchored at its centre.
-mc::MenuItemImage* Button(const char* normal, const char* pressed, mc::Ref* target, mc::SEL_MenuHandler selector,
-                          const mc::Vec2& at);
+using board::Button;
 // The three empty star slots of a result panel (tags 1001 to 1003); out gets the slots found.
 void AddStarSlots(mc::Node* panel, std::vector<mc::Sprite*>* out = nullptr);
 // Place and turn of star slot i (0, 1, 2) on a panel of that width.
