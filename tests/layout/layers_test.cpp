@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -34,9 +33,21 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
 // The one header of app that stage and screens call.
 const char* const kSceneFlow = "app/SceneFlow.h";
 
+// The "folder/name" of a project include line, or "" for any other line.
+std::string IncludedPath(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return "";
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+    const size_t open = line.find('"', at + 7);
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) return "";
+    const std::string path = line.substr(open + 1, close - open - 1);
+    return path.find('/') == std::string::npos ? "" : path;
+}
+
 TEST(Layers, EveryIncludeStaysInItsLayerOrBelow) {
     const fs::path src = fs::path(MC_SOURCE_DIR) / "src";
-    const std::regex include("^\\s*#\\s*include\\s+\"([a-z]+)/([^\"]+)\"");
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file()) continue;
@@ -49,13 +60,13 @@ TEST(Layers, EveryIncludeStaysInItsLayerOrBelow) {
         std::ifstream in(entry.path());
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            const std::string target = m[1];
+            const std::string path = IncludedPath(line);
+            if (path.empty()) continue;
+            const std::string target = path.substr(0, path.find('/'));
             if (target == folder || rules->second.count(target)) continue;
-            if ((folder == "stage" || folder == "screens") && m[1].str() + "/" + m[2].str() == kSceneFlow) continue;
-            ADD_FAILURE() << fs::relative(entry.path(), src).string() << ":" << n << " includes " << target << "/"
-                          << m[2] << ", outside what src/" << folder << " may include";
+            if ((folder == "stage" || folder == "screens") && path == kSceneFlow) continue;
+            ADD_FAILURE() << fs::relative(entry.path(), src).string() << ":" << n << " includes " << path
+                          << ", outside what src/" << folder << " may include";
         }
     }
     EXPECT_GT(files, 100);
