@@ -91,6 +91,19 @@ std::string SdlRenderer::driverName() const {
     return info.name ? info.name : "";
 }
 
+int SdlRenderer::displayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool SdlRenderer::useVsyncAt60Hz() {
+    int hz = displayRefreshRate();
+    bool want = hz >= 59 && hz <= 61;
+    return SDL_RenderSetVSync(renderer_, want ? 1 : 0) == 0 && want;
+}
+
 Vec2 SdlRenderer::windowToDesign(float x, float y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);

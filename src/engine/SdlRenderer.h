@@ -32,6 +32,11 @@ public:
     std::string driverName() const;
     void setDesignSize(const Size& s) { design_ = s; }
     const Size& getDesignSize() const { return design_; }
+    // Turns vsync on when the window's display refreshes at 60 Hz (59 to 61); true if it did.
+    // Elsewhere the caller paces frames by the clock.
+    bool useVsyncAt60Hz();
+    // The display's refresh rate in Hz (0 when SDL does not know it).
+    int displayRefreshRate() const;
     // Window coordinates (SDL events) to design points through the same fit as the drawing.
     Vec2 windowToDesign(float x, float y) const;
     void setViewPolicy(ViewPolicy p) { policy_ = p; }

@@ -149,6 +149,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         else if (arg == "--no-revive") out.noRevive = true;
         else if (arg == "--data-report") out.dataReport = true;
         else if (arg == "--demo") out.demo = true;
+        else if (arg == "--frame-stats") out.frameStats = true;
         else if (isValued(arg)) {
             if (!inlineValue) {
                 if (i + 1 >= argc) { error = arg + " needs a value"; return false; }
@@ -195,5 +196,6 @@ std::string UsageText() {
            "  --screenshot F:FILE render frame F through the offscreen renderer to a PNG (repeatable; in the window:\n"
            "                      the window's picture, bars included)\n"
            "  --demo              show the engine demo scene instead of the game\n"
-           "  --close-after N     the window closes itself after N frames (tests, recordings)\n";
+           "  --close-after N     the window closes itself after N frames (tests, recordings)\n"
+           "  --frame-stats       (window) print the percentiles of the frame gaps to stderr on quitting\n";
 }

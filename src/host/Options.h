@@ -49,6 +49,7 @@ struct Options {
     int signedIn = -1;  // -1: not given
     bool dataReport = false;
     bool demo = false;  // the engine demo instead of the game
+    bool frameStats = false;  // the window prints its frame gaps when it closes
     std::vector<Screenshot> screenshots;
 };
 

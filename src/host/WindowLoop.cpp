@@ -1,5 +1,5 @@
 // The desktop window: mouse as the finger, Escape as Back, focus as background/foreground,
-// frames paced to 60 a second whatever the display does.
+// frames paced to 60 a second whatever the display does (its vsync only where it runs at 60 Hz).
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "engine/SdlRenderer.h"
 #include "host/Autoplay.h"
 #include "host/DesktopControl.h"
+#include "host/FramePacer.h"
 #include "host/Host.h"
 #include "host/ModeHooks.h"
 #include "host/StageHooks.h"
@@ -75,20 +76,8 @@ void PollEvents(WindowState& s) {
     }
 }
 
-double SecondsSince(Uint64 start) {
-    return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-}
-
-// Sleeps until the deadline: coarse SDL_Delay, then a short spin for the last millisecond.
-void SleepUntil(Uint64 deadline) {
-    const double freq = double(SDL_GetPerformanceFrequency());
-    for (;;) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now >= deadline) return;
-        double left = double(deadline - now) / freq;
-        if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000.0));
-    }
-}
+// The last sliver before a deadline is spun rather than slept (the kernel wakes a little late).
+constexpr int64_t kSpinNs = 100000;
 
 }  // namespace
 
@@ -117,19 +106,25 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
         state.app = &app;
         state.controls.start();
 
-        const Uint64 freq = SDL_GetPerformanceFrequency();
-        const Uint64 period = Uint64(double(freq) * kFrameSeconds);
-        Uint64 lastStart = SDL_GetPerformanceCounter();
-        Uint64 deadline = lastStart + period;
+        // The display's own 60 Hz where it has one; the clock everywhere else (and whenever a
+        // present comes back early because the driver ignores vsync).
+        const int64_t period = int64_t(kFrameSeconds * 1e9 + 0.5);
+        FramePacer pacer(period);
+        pacer.setVsync(renderer->useVsyncAt60Hz());
+        FrameGapLog gaps(options.frameStats ? 1u << 20 : 0u);
+        int64_t lastStart = MonotonicNs();
+        pacer.start(lastStart);
         bool pausedBefore = false;
         long frame = 0;
         while (!state.quit) {
             PollEvents(state);
             if (state.quit) break;
-            double measured = SecondsSince(lastStart);
-            lastStart = SDL_GetPerformanceCounter();
-            // On time the game gets exactly one frame's time; a slow machine (or a display whose
-            // vsync holds us below 60 a second) gets what passed, so the game keeps its speed.
+            const int64_t start = MonotonicNs();
+            const double measured = double(start - lastStart) / 1e9;
+            if (options.frameStats) gaps.add(start - lastStart);
+            lastStart = start;
+            // On time the game gets exactly one frame's time; a slow machine gets what passed,
+            // so the game keeps its speed.
             double dt = measured <= kFrameSeconds * 1.1 ? kFrameSeconds : std::min(measured, kMaxFrameSeconds);
             if (pausedBefore || director.isPaused()) dt = kFrameSeconds;  // time away is not game time
             if (options.autoplay && !state.input.background) AutoplayStep();
@@ -139,13 +134,11 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             if (!WindowFrameEnds(options, frame, *renderer)) break;
             pausedBefore = director.isPaused();
             if (state.input.background) SDL_WaitEventTimeout(nullptr, 100);
-            Uint64 now = SDL_GetPerformanceCounter();
-            if (now < deadline) {
-                SleepUntil(deadline);
-                deadline += period;
-            } else {
-                deadline = now + period;  // fell behind: no burst of catch-up frames
-            }
+            if (int64_t wake = pacer.wakeAfterFrame(MonotonicNs())) SleepUntilNs(wake, kSpinNs);
+        }
+        if (options.frameStats) {
+            std::fprintf(stderr, "marblechain: %s, vsync %s (display %d Hz)\n", gaps.summary().c_str(),
+                         pacer.vsync() ? "on" : "off", renderer->displayRefreshRate());
         }
         state.controls.stop();
         TearDownWindowView();
