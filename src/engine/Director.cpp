@@ -79,6 +79,10 @@ void Director::mainLoop(float dt) {
     }
     applyPendingScene();
     if (!paused_ && renderer_) draw();
+    if (unloadAtFrame_ != 0 && frames_ >= unloadAtFrame_) {
+        unloadAtFrame_ = 0;
+        if (renderer_ && !renderer_->isNull()) renderer_->unloadTexturesIdleSince(unloadIdleSince_);
+    }
     AutoreleasePool::instance().drain();
 }
 
@@ -138,6 +142,10 @@ void Director::swapTo(Scene* scene) {
     running_ = scene;
     scene->onEnter();
     if (old) old->release();
+    if (old && renderer_) {
+        unloadIdleSince_ = renderer_->frameNumber() + 1;  // the frames the new scene draws
+        unloadAtFrame_ = frames_ + kUnloadDelayFrames;
+    }
 }
 
 void Director::draw() {

@@ -104,6 +104,11 @@ private:
     ViewPolicy policy_ = ViewPolicy::ExactFit;
     double interval_ = 1.0 / 60.0;
     unsigned long frames_ = 0;
+    // A second after a scene replacement, the pictures not drawn since are unloaded (the old
+    // scene's; they load again if ever drawn).
+    static constexpr unsigned long kUnloadDelayFrames = 60;
+    unsigned long unloadAtFrame_ = 0;  // 0: nothing planned
+    uint64_t unloadIdleSince_ = 0;
     double totalTime_ = 0.0;
     Color4B clearColor_{0, 0, 0, 255};
     std::vector<InputEvent> input_;

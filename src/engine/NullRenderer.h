@@ -19,7 +19,10 @@ public:
     ~NullRenderer() override;
 
     bool isNull() const override { return true; }
-    void beginFrame(const Color4B&) override { quads_ = 0; }
+    void beginFrame(const Color4B&) override {
+        quads_ = 0;
+        countFrame();
+    }
     void submit(const Quad& quad, Texture2D* texture, const BlendFunc& blend) override;
     void flush() override { ++flushes_; }
     void endFrame() override { ++frames_; }

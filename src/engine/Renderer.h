@@ -62,9 +62,20 @@ public:
     // Bookkeeping of Texture2D::handleFor: which textures hold a handle of this back end.
     void adoptTexture(Texture2D* t) { textures_.insert(t); }
     void forgetTexture(Texture2D* t) { textures_.erase(t); }
+    size_t textureCount() const { return textures_.size(); }
+
+    // Frames begun so far; a texture notes the number whenever it is drawn.
+    uint64_t frameNumber() const { return frame_; }
+    // Unloads every picture not drawn since frame `since` (Texture2D::unload): what a scene that
+    // has left used. Render targets stay. Returns how many were unloaded.
+    size_t unloadTexturesIdleSince(uint64_t since);
+
+protected:
+    void countFrame() { ++frame_; }
 
 private:
     std::unordered_set<Texture2D*> textures_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace mc

@@ -38,6 +38,7 @@ MC_FORWARD(Core, int, SDL_GetRenderDrawBlendMode, (SDL_Renderer * renderer, SDL_
 MC_FORWARD(Core, int, SDL_GetRendererInfo, (SDL_Renderer * renderer, SDL_RendererInfo * info), (renderer, info))
 MC_FORWARD(Core, int, SDL_GetRendererOutputSize, (SDL_Renderer * renderer, int *w, int *h), (renderer, w, h))
 MC_FORWARD(Core, int, SDL_GetWindowDisplayIndex, (SDL_Window * window), (window))
+MC_FORWARD(Core, int, SDL_GetTextureScaleMode, (SDL_Texture * texture, SDL_ScaleMode *scaleMode), (texture, scaleMode))
 MC_FORWARD(Core, Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window))
 MC_FORWARD(Core, void, SDL_GetWindowSize, (SDL_Window * window, int *w, int *h), (window, w, h))
 MC_FORWARD(Core, int, SDL_InitSubSystem, (Uint32 flags), (flags))

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/SdlLibrary.h"
@@ -253,25 +254,56 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     quads_ = 0;
     batches_ = 0;
     inFrame_ = true;
+    countFrame();
+}
+
+bool SdlRenderer::pixelExact(const SDL_Vertex* v, const Texture2D& texture) {
+    // Corners bottom-left, bottom-right, top-right, top-left: an upright rectangle ...
+    const float eps = 0.01f;
+    auto same = [eps](float a, float b) { return std::fabs(a - b) < eps; };
+    if (!same(v[0].position.y, v[1].position.y) || !same(v[2].position.y, v[3].position.y) ||
+        !same(v[0].position.x, v[3].position.x) || !same(v[1].position.x, v[2].position.x))
+        return false;
+    // ... whose texture coordinates run along the same axes (no turned atlas frame) ...
+    if (!same(v[0].tex_coord.y, v[1].tex_coord.y) || !same(v[0].tex_coord.x, v[3].tex_coord.x)) return false;
+    // ... one texel a pixel ...
+    const float w = std::fabs(v[1].position.x - v[0].position.x), h = std::fabs(v[0].position.y - v[3].position.y);
+    const float tw = std::fabs(v[1].tex_coord.x - v[0].tex_coord.x) * float(texture.getPixelsWide());
+    const float th = std::fabs(v[0].tex_coord.y - v[3].tex_coord.y) * float(texture.getPixelsHigh());
+    if (!same(w, tw) || !same(h, th)) return false;
+    // ... on whole pixels.
+    auto whole = [eps](float a) { return std::fabs(a - std::round(a)) < eps; };
+    return whole(v[3].position.x) && whole(v[3].position.y);
 }
 
 void SdlRenderer::submit(const Quad& quad, Texture2D* texture, const BlendFunc& blend) {
     SDL_Texture* tex = texture ? static_cast<SDL_Texture*>(texture->handleFor(this)) : nullptr;
     if (texture && !tex) return;  // a picture the device refused draws nothing
+    SDL_Vertex sv[4];
+    bool solid = true;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = quad.v[i];
+        mapPoint(v.x, v.y, sv[i].position.x, sv[i].position.y);
+        unsigned a = v.color.a;
+        solid = solid && a == 255;
+        sv[i].color = SDL_Color{Uint8(v.color.r * a / 255), Uint8(v.color.g * a / 255), Uint8(v.color.b * a / 255),
+                                Uint8(a)};
+        sv[i].tex_coord = SDL_FPoint{v.u, v.v};
+    }
     SDL_BlendMode mode = blendModeFor(blend);
-    if (!vertices_.empty() && (tex != batchTexture_ || mode != batchBlend_)) flush();
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (texture) {
+        // "Source over" of an opaque picture at full opacity is a plain copy.
+        const bool over = blend.dst == BF_ONE_MINUS_SRC_ALPHA && (blend.src == BF_ONE || blend.src == BF_SRC_ALPHA);
+        if (over && solid && texture->isOpaque()) mode = SDL_BLENDMODE_NONE;
+        if (pixelExact(sv, *texture)) scale = SDL_ScaleModeNearest;
+    }
+    if (!vertices_.empty() && (tex != batchTexture_ || mode != batchBlend_ || scale != batchScale_)) flush();
     batchTexture_ = tex;
     batchBlend_ = mode;
+    batchScale_ = scale;
     int base = int(vertices_.size());
-    for (const Vertex& v : quad.v) {
-        SDL_Vertex sv;
-        mapPoint(v.x, v.y, sv.position.x, sv.position.y);
-        unsigned a = v.color.a;
-        sv.color = SDL_Color{Uint8(v.color.r * a / 255), Uint8(v.color.g * a / 255), Uint8(v.color.b * a / 255),
-                             Uint8(a)};
-        sv.tex_coord = SDL_FPoint{v.u, v.v};
-        vertices_.push_back(sv);
-    }
+    vertices_.insert(vertices_.end(), sv, sv + 4);
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     for (int i : idx) indices_.push_back(base + i);
     ++quads_;
@@ -281,6 +313,14 @@ void SdlRenderer::flush() {
     if (vertices_.empty()) return;
     if (batchTexture_) {
         SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(batchTexture_, &now);
+        if (now != batchScale_) {
+            // The filter is texture state that SDL applies at once: what it has queued with
+            // this texture must be drawn with the old one first.
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(batchTexture_, batchScale_);
+        }
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     }

@@ -91,6 +91,9 @@ private:
     void mapPoint(float x, float y, float& px, float& py) const;
     void drawBars(const Color4B& clearColor);
     void fillRect(float x0, float y0, float x1, float y1, SDL_Color c);
+    // True when the quad (already in pixels) shows its texels one to one on whole pixels, so
+    // that nearest sampling draws exactly what linear sampling would, for less.
+    static bool pixelExact(const SDL_Vertex* v, const Texture2D& texture);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -104,6 +107,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode batchScale_ = SDL_ScaleModeLinear;
     std::map<std::pair<int, int>, SDL_BlendMode> blendModes_;
     BlendFunc lastBlend_{-1, -1};
     SDL_BlendMode lastMode_ = SDL_BLENDMODE_BLEND;

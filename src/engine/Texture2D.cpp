@@ -88,6 +88,14 @@ bool DecodeImage(const std::string& bytes, std::vector<uint8_t>& px, int& w, int
 
 }  // namespace
 
+static void premultiply(std::vector<uint8_t>& px) {
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        unsigned a = px[i + 3];
+        if (a == 255) continue;
+        for (int k = 0; k < 3; ++k) px[i + k] = uint8_t((px[i + k] * a + 127) / 255);
+    }
+}
+
 bool ReadImageSize(const std::string& bytes, int& width, int& height) {
     return PngSize(bytes, width, height) || JpegSize(bytes, width, height);
 }
@@ -115,6 +123,12 @@ Texture2D* Texture2D::createDeferredFromFile(const std::string& head, const std:
 }
 
 void Texture2D::decode() const {
+    // Pixels dropped after an upload come back from their file.
+    if (pixels_.empty() && encoded_.empty() && sourcePath_.empty() && !target_ && !reloadPath_.empty() &&
+        !reloadFailed_) {
+        sourcePath_ = reloadPath_;
+        reloadFailed_ = true;  // cleared below once the pixels are back
+    }
     if (!sourcePath_.empty()) {
         // A file that went away or was cut short since its size was read fails below.
         FileUtils::readPath(sourcePath_, encoded_);
@@ -135,10 +149,18 @@ void Texture2D::decode() const {
         return;
     }
     pixels_ = std::move(px);
+    reloadFailed_ = false;
+}
+
+void Texture2D::scanOpacity() const {
+    bool opaque = !pixels_.empty();
+    for (size_t i = 3; opaque && i < pixels_.size(); i += 4) opaque = pixels_[i] == 255;
+    opaque_ = opaque;
 }
 
 const std::vector<uint8_t>& Texture2D::pixels() const {
     decode();
+    pixelsRead_ = true;
     return pixels_;
 }
 
@@ -173,6 +195,7 @@ Texture2D::~Texture2D() { releaseHandle(); }
 
 Color4B Texture2D::pixelAt(int x, int y) const {
     decode();
+    pixelsRead_ = true;
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color4B(0, 0, 0, 0);
     const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
     return Color4B(p[0], p[1], p[2], p[3]);
@@ -182,9 +205,17 @@ void Texture2D::setPixels(std::vector<uint8_t> rgba, int width, int height) {
     if (target_ || width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return;
     releaseHandle();
     encoded_.clear();
+    sourcePath_.clear();
+    reloadPath_.clear();  // the file no longer holds this picture
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+}
+
+void Texture2D::unload() {
+    if (target_) return;
+    releaseHandle();
+    if (!reloadPath_.empty() && !pixelsRead_) std::vector<uint8_t>().swap(pixels_);
 }
 
 void Texture2D::releaseHandle() {
@@ -198,6 +229,7 @@ void Texture2D::releaseHandle() {
 
 void* Texture2D::handleFor(Renderer* renderer) {
     if (!renderer) return nullptr;
+    lastUse_ = renderer->frameNumber();
     if (owner_ == renderer && handle_) return handle_;
     releaseHandle();
     if (target_) {
@@ -207,12 +239,21 @@ void* Texture2D::handleFor(Renderer* renderer) {
         handle_ = renderer->createTexture(nullptr, width_, height_);
     } else {
         decode();
-        std::vector<uint8_t> pm(pixels_);
-        for (size_t i = 0; i + 3 < pm.size(); i += 4) {
-            unsigned a = pm[i + 3];
-            for (int k = 0; k < 3; ++k) pm[i + k] = uint8_t((pm[i + k] * a + 127) / 255);
+        scanOpacity();
+        // A picture its file can give back and nobody has read is premultiplied in place and
+        // dropped once uploaded; others upload a premultiplied copy. Opaque pixels need neither.
+        const bool drop = !reloadPath_.empty() && !pixelsRead_;
+        if (opaque_ || pixels_.empty()) {
+            handle_ = renderer->createTexture(pixels_.data(), width_, height_);
+        } else if (drop) {
+            premultiply(pixels_);
+            handle_ = renderer->createTexture(pixels_.data(), width_, height_);
+        } else {
+            std::vector<uint8_t> pm(pixels_);
+            premultiply(pm);
+            handle_ = renderer->createTexture(pm.data(), width_, height_);
         }
-        handle_ = renderer->createTexture(pm.data(), width_, height_);
+        if (drop) std::vector<uint8_t>().swap(pixels_);
     }
     if (handle_) {
         owner_ = renderer;

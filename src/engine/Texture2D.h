@@ -1,5 +1,10 @@
 #pragma once
-// A picture in straight-alpha RGBA kept on the CPU, with a back-end copy made on first use.
+// A picture in straight-alpha RGBA, with a back-end copy made on first use.
+//
+// Memory: once a picture read from a file is uploaded to a back end that draws, its CPU pixels
+// are dropped, unless they were read before (pixels(), pixelAt(): masks, hit tests); a read
+// after the drop decodes the file again and keeps the pixels from then on. Pictures made in
+// code keep their pixels (nothing else could give them back).
 //
 // Alpha convention of the whole engine: the back end receives textures and vertex colours
 // premultiplied by alpha, so the sprite default blend is {BF_ONE, BF_ONE_MINUS_SRC_ALPHA} and a
@@ -52,6 +57,21 @@ public:
     // Replaces the picture (font labels re-render on every new text); the back-end copy is redone.
     void setPixels(std::vector<uint8_t> rgba, int width, int height);
 
+    // True when no pixel is transparent (known once the pixels were decoded or uploaded); such a
+    // picture is drawn without blending. A render target is opaque when its owner says so.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool o) { opaque_ = o; }
+    // The file the pixels can be decoded from again (a full path); set by TextureCache.
+    void setSourcePath(const std::string& fullPath) { reloadPath_ = fullPath; }
+    const std::string& sourcePath() const { return reloadPath_; }
+    // True while a CPU copy of the pixels is held (false after the drop that follows an upload).
+    bool holdsPixels() const { return !pixels_.empty(); }
+    // Gives up the back-end copy (and the CPU pixels when the file can give them back); the next
+    // draw makes them again. Render targets keep theirs: their content exists nowhere else.
+    void unload();
+    // The renderer frame in which the picture was last drawn (Renderer::frameNumber).
+    uint64_t lastUse() const { return lastUse_; }
+
     // The back end's handle, made on first use (and again after a change of back end); null
     // when the back end keeps no textures.
     void* handleFor(Renderer* renderer);
@@ -65,6 +85,7 @@ public:
 private:
     Texture2D() = default;
     void releaseHandle();
+    void scanOpacity() const;
     // Turns deferred bytes (read from sourcePath_ first when set) into pixels_ (once; the bytes
     // are dropped either way).
     void decode() const;
@@ -76,6 +97,11 @@ private:
     mutable std::string encoded_;     // deferred PNG or JPEG bytes, empty once decoded
     mutable std::string sourcePath_;  // or the file they are still to be read from
     std::string name_;
+    std::string reloadPath_;          // where dropped pixels come back from ("" for code-made)
+    mutable bool pixelsRead_ = false; // someone read the pixels: they stay on the CPU
+    mutable bool reloadFailed_ = false;
+    mutable bool opaque_ = false;
+    uint64_t lastUse_ = 0;
     void* handle_ = nullptr;
     Renderer* owner_ = nullptr;
 };

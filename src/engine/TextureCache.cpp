@@ -21,9 +21,17 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     const FileUtils& files = FileUtils::instance();
     // Deferred: a big picture is measured from its first bytes and read whole only if its pixels
     // are ever needed (most of a headless run's megabytes of pictures never are).
-    if (name.empty() || !(deferred_ ? files.getFileHead(name, kHeadBytes, bytes, full) : files.getFileData(name, bytes))) {
+    if (!name.empty() && !deferred_) full = files.fullPathForFilename(name);
+    if (name.empty() || !(deferred_ ? files.getFileHead(name, kHeadBytes, bytes, full) : FileUtils::readPath(full, bytes))) {
         logMissingOnce("missing picture", name);
         return nullptr;
+    }
+    // Two names of one file (a bare name and the same with its folder, say) share one texture.
+    auto same = byPath_.find(full);
+    if (same != byPath_.end()) {
+        same->second->retain();
+        textures_[name] = same->second;
+        return same->second;
     }
     Texture2D* t = nullptr;
     if (deferred_ && bytes.size() == kHeadBytes) {
@@ -38,8 +46,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return nullptr;
     }
     t->setName(name);
+    t->setSourcePath(full);  // where its pixels come back from after they are dropped
     t->retain();
     textures_[name] = t;
+    byPath_[full] = t;
     return t;
 }
 
@@ -56,12 +66,26 @@ Texture2D* TextureCache::textureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::removeTexture(Texture2D* texture) {
-    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        if (it->second == texture) {
-            textures_.erase(it);
-            texture->release();
+void TextureCache::forgetPath(Texture2D* t) {
+    // The path entry goes with the last name of its texture.
+    for (const auto& kv : textures_)
+        if (kv.second == t) return;
+    for (auto it = byPath_.begin(); it != byPath_.end(); ++it) {
+        if (it->second == t) {
+            byPath_.erase(it);
             return;
+        }
+    }
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second == texture) {
+            it = textures_.erase(it);
+            forgetPath(texture);
+            texture->release();
+        } else {
+            ++it;
         }
     }
 }
@@ -71,14 +95,21 @@ void TextureCache::removeTextureForKey(const std::string& name) {
     if (it == textures_.end()) return;
     Texture2D* t = it->second;
     textures_.erase(it);
+    forgetPath(t);
     t->release();
 }
 
 void TextureCache::removeUnusedTextures() {
+    // A texture under several names holds one reference per name; it is unused when the cache's
+    // references are all it has.
+    std::map<Texture2D*, int> names;
+    for (const auto& kv : textures_) ++names[kv.second];
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1) {
-            it->second->release();
+        Texture2D* t = it->second;
+        if (int(t->getReferenceCount()) == names[t]) {
             it = textures_.erase(it);
+            if (--names[t] == 0) forgetPath(t);
+            t->release();
         } else {
             ++it;
         }
@@ -88,6 +119,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAll() {
     auto all = std::move(textures_);
     textures_.clear();
+    byPath_.clear();
     for (auto& kv : all) kv.second->release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures by resource name, each loaded once through FileUtils.
+// Pictures by resource name, each loaded once through FileUtils: names that resolve to the
+// same file share one texture.
 #include <map>
 #include <set>
 #include <string>
@@ -42,7 +43,10 @@ private:
     // A deferred picture of more bytes than this keeps only its path until it is decoded.
     static constexpr size_t kHeadBytes = 16384;
 
-    std::map<std::string, Texture2D*> textures_;
+    void forgetPath(Texture2D* t);
+
+    std::map<std::string, Texture2D*> textures_;      // one reference per name
+    std::map<std::string, Texture2D*> byPath_;        // full path -> the texture read from it
     std::set<std::string> logged_;
     bool deferred_ = false;
 };

@@ -33,6 +33,12 @@ public:
         return 0;
     }
 
+    // After sleeping to `wake`, woken at `now`: a wake-up late by more than 1/8 of a period
+    // (a busy machine) moves the chain with it, so that the next frame is not squeezed.
+    void woke(int64_t wake, int64_t now) {
+        if (now - wake > period_ / 8) deadline_ = now + period_;
+    }
+
 private:
     int64_t period_;
     int64_t deadline_ = 0;

@@ -134,7 +134,10 @@ int RunWindow(const Options& options, const SceneFactory& firstScene) {
             if (!WindowFrameEnds(options, frame, *renderer)) break;
             pausedBefore = director.isPaused();
             if (state.input.background) SDL_WaitEventTimeout(nullptr, 100);
-            if (int64_t wake = pacer.wakeAfterFrame(MonotonicNs())) SleepUntilNs(wake, kSpinNs);
+            if (int64_t wake = pacer.wakeAfterFrame(MonotonicNs())) {
+                SleepUntilNs(wake, kSpinNs);
+                pacer.woke(wake, MonotonicNs());
+            }
         }
         if (options.frameStats) {
             std::fprintf(stderr, "marblechain: %s, vsync %s (display %d Hz)\n", gaps.summary().c_str(),

@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/StaticLayer.h"
 #include "progress/CGameStatusMgr.h"
 #include "stage/ShotSprite.h"
 #include "ui/StageArt.h"
@@ -180,14 +181,17 @@ bool HelloWorld::init() {
 
 bool HelloWorld::ShowBackground() {
     const mc::Vec2 centre(400.f, 240.f);
+    // Ground and track never move: they are drawn as one picture composed from both.
+    mc::StaticLayer* ground = mc::StaticLayer::create();
+    addChild(ground, 0);
     mc::Sprite* back = mc::Sprite::create(sceneInfo->path);
     if (!back) return false;
     back->setPosition(centre);
-    addChild(back, 0);
+    ground->addChild(back);
     mc::Sprite* stage = mc::Sprite::create(sceneInfo->stage);
     if (!stage) return false;
     stage->setPosition(centre);
-    addChild(stage, 0);
+    ground->addChild(stage);
     return true;
 }
 

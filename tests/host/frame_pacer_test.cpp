@@ -40,6 +40,16 @@ TEST(FramePacerTest, LateFrameRestartsTheChainWithoutBurst) {
     });
 }
 
+TEST(FramePacerTest, LateWakeUpMovesTheChain) {
+    FramePacer pacer(kPeriod);
+    pacer.start(0);
+    ASSERT_EQ(pacer.wakeAfterFrame(5 * kMs), kPeriod);
+    pacer.woke(kPeriod, kPeriod + kMs);  // a little late: the deadlines stay
+    ASSERT_EQ(pacer.wakeAfterFrame(kPeriod + 6 * kMs), 2 * kPeriod);
+    pacer.woke(2 * kPeriod, 2 * kPeriod + 9 * kMs);  // very late: the next frame still gets a period
+    EXPECT_EQ(pacer.wakeAfterFrame(2 * kPeriod + 12 * kMs), 3 * kPeriod + 9 * kMs);
+}
+
 TEST(FramePacerTest, VsyncThatHoldsFramesNeedsNoSleep) {
     FramePacer pacer(kPeriod);
     pacer.setVsync(true);
@@ -64,7 +74,7 @@ TEST(FramePacerTest, GapQuantiles) {
     FrameGapLog log(8);
     for (int64_t ms : {16, 17, 16, 18, 15, 16, 17, 40, 99}) log.add(ms * kMs);  // the ninth is beyond capacity
     EXPECT_DOUBLE_EQ(log.quantileMs(0.0), 15.0);
-    EXPECT_DOUBLE_EQ(log.quantileMs(0.5), 16.0);
+    EXPECT_DOUBLE_EQ(log.quantileMs(0.5), 17.0);  // nearest rank of eight: the fifth
     EXPECT_DOUBLE_EQ(log.quantileMs(1.0), 40.0);
     EXPECT_NE(log.summary().find("8 frames"), std::string::npos);
 }

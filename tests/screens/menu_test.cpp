@@ -18,6 +18,18 @@ using menutest::PluginCall;
 
 MainMenuLayer* Menu(mc::Node* scene) { return dynamic_cast<MainMenuLayer*>(scene->getChildByTag(110)); }
 
+// The scene's nodes below the menu, with the background layers found inside the node that
+// groups them (they are drawn as one composed picture once they hold still).
+std::vector<mc::Node*> UnderMenu(mc::Node* scene) {
+    std::vector<mc::Node*> out;
+    for (mc::Node* c : scene->getChildren()) {
+        if (c == Menu(scene)) continue;
+        if (dynamic_cast<MainMenuBgLayer*>(c)) out.push_back(c);
+        else for (mc::Node* g : c->getChildren()) out.push_back(g);
+    }
+    return out;
+}
+
 TEST_F(MenuTest, LoadingPreloadsItsEffectsAndGivesWayToTheMainMenuAfterTwoSeconds) {
     runScene(LoadingLayer::scene());
     ASSERT_NE(dynamic_cast<LoadingLayer*>(scene()->getChildren().front()), nullptr);
@@ -44,12 +56,13 @@ TEST_F(MenuTest, TheMainMenuComesAfterTwoSecondsAtAnyFrameRate) {
 
 TEST_F(MenuTest, TheMainMenuSceneHoldsTheMenuOverFourBackgroundLayers) {
     mc::Scene* s = runScene(MainMenuScene::scene());
-    ASSERT_EQ(s->getChildren().size(), 5u);
+    ASSERT_EQ(UnderMenu(s).size(), 4u);
     MainMenuLayer* menu = Menu(s);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getZOrder(), 10);
+    for (mc::Node* c : s->getChildren()) EXPECT_LE(c->getZOrder(), menu->getZOrder());
     auto zOf = [&](auto* probe) {
-        for (mc::Node* c : s->getChildren()) {
+        for (mc::Node* c : UnderMenu(s)) {
             if (dynamic_cast<decltype(probe)>(c)) return c->getZOrder();
         }
         return -1;
@@ -64,7 +77,7 @@ TEST_F(MenuTest, EveryBackgroundLayerPansFromItsTopToItsBottom) {
     mc::Scene* s = runScene(MainMenuScene::scene());
     step();
     std::vector<MainMenuBgLayer*> layers;
-    for (mc::Node* c : s->getChildren()) {
+    for (mc::Node* c : UnderMenu(s)) {
         if (auto* bg = dynamic_cast<MainMenuBgLayer*>(c)) layers.push_back(bg);
     }
     ASSERT_EQ(layers.size(), 4u);

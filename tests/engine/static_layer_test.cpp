@@ -1,0 +1,214 @@
+// Drawing for less through the SDL back end (offscreen): static layers composed once into one
+// texture, opaque pictures drawn without blending, pictures dropped from the CPU after upload
+// and given back by their file, one texture per file, unloading what is no longer drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/SdlRenderer.h"
+#include "engine/Sprite.h"
+#include "engine/StaticLayer.h"
+#include "engine/TextureCache.h"
+#include "support/ScratchDir.h"
+
+using namespace mc;
+
+namespace {
+
+Texture2D* picture(int w, int h, const std::function<Color4B(int, int)>& at) {
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color4B c = at(x, y);
+            uint8_t* p = &px[(size_t(y) * w + x) * 4];
+            p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+        }
+    return Texture2D::createWithPixels(std::move(px), w, h);
+}
+
+// An opaque full-screen ground with stripes, and a half-transparent round track.
+Texture2D* ground() {
+    return picture(800, 480, [](int x, int y) { return Color4B(uint8_t(x % 256), uint8_t(y % 200), 90, 255); });
+}
+Texture2D* track() {
+    return picture(800, 480, [](int x, int y) {
+        int dx = x - 400, dy = y - 240, r2 = dx * dx + dy * dy;
+        return r2 < 150 * 150 ? Color4B(200, 120, 40, uint8_t(r2 % 255)) : Color4B(0, 0, 0, 0);
+    });
+}
+
+class StaticLayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!renderer_) renderer_ = SdlRenderer::createOffscreen(800, 480).release();  // kept: see render_test
+        if (renderer_) renderer_->setKeepLastFrame(true);
+    }
+    void SetUp() override {
+        if (!renderer_) GTEST_SKIP() << "offscreen SDL video cannot be initialised here";
+        root_ = Node::create();
+        root_->retain();
+    }
+    void TearDown() override {
+        StaticLayer::setCachingEnabled(true);
+        if (root_) root_->release();
+        TextureCache::instance().removeAll();
+        AutoreleasePool::instance().drain();
+    }
+    std::vector<uint8_t> drawFrame() {
+        renderer_->beginFrame(Color4B(0, 0, 0, 255));
+        DrawContext ctx;
+        ctx.renderer = renderer_;
+        root_->visit(ctx);
+        renderer_->endFrame();
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(renderer_->readPixels(px, w, h));
+        return px;
+    }
+    static int maxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        if (a.size() != b.size()) return 256;
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+        return worst;
+    }
+    Sprite* add(Node* parent, Texture2D* t, float x = 400.f, float y = 240.f) {
+        Sprite* s = Sprite::createWithTexture(t);
+        s->setPosition(Vec2(x, y));
+        parent->addChild(s);
+        return s;
+    }
+
+    static SdlRenderer* renderer_;
+    Node* root_ = nullptr;
+};
+SdlRenderer* StaticLayerTest::renderer_ = nullptr;
+
+TEST_F(StaticLayerTest, ComposesOnceAndDrawsWhatItsChildrenWould) {
+    StaticLayer* layer = StaticLayer::create();
+    root_->addChild(layer);
+    add(layer, ground());
+    Sprite* top = add(layer, track());
+    top->setScale(0.7f);  // a scaled, blended picture inside the composition
+    top->setRotation(15.f);
+    Sprite* ball = add(root_, track(), 200.f, 100.f);  // moving things stay outside
+    ball->setScale(0.2f);
+
+    StaticLayer::setCachingEnabled(false);
+    const std::vector<uint8_t> plain = drawFrame();
+    EXPECT_EQ(layer->compositions(), 0);
+    StaticLayer::setCachingEnabled(true);
+    for (int frame = 0; frame < 5; ++frame) {
+        // Composing rounds the blended picture once more: a step or two of 255.
+        EXPECT_LE(maxDifference(drawFrame(), plain), 2) << "frame " << frame;
+        EXPECT_TRUE(layer->drewCache());
+        if (frame > 0) {
+            EXPECT_EQ(renderer_->quadCount(), 2) << "the composed picture and the ball";
+        }
+    }
+    EXPECT_EQ(layer->compositions(), 1);
+    EXPECT_TRUE(layer->cacheIsOpaque()) << "an opaque ground under everything";
+}
+
+TEST_F(StaticLayerTest, AChildThatMovesIsDrawnDirectlyUntilItHoldsStillAgain) {
+    StaticLayer* layer = StaticLayer::create();
+    root_->addChild(layer);
+    add(layer, ground());
+    Sprite* top = add(layer, track());
+    drawFrame();
+    ASSERT_EQ(layer->compositions(), 1);
+    for (int frame = 1; frame <= 4; ++frame) {
+        top->setPosition(Vec2(400.f + 3.f * float(frame), 240.f));
+        drawFrame();
+        EXPECT_FALSE(layer->drewCache()) << "moving, frame " << frame;
+    }
+    EXPECT_EQ(layer->compositions(), 1) << "nothing composed while it moves";
+    const std::vector<uint8_t> direct = drawFrame();  // the same place twice: composed again
+    EXPECT_EQ(layer->compositions(), 2);
+    EXPECT_TRUE(layer->drewCache());
+    StaticLayer::setCachingEnabled(false);
+    EXPECT_LE(maxDifference(drawFrame(), direct), 1);
+}
+
+TEST_F(StaticLayerTest, WithoutAnOpaqueGroundTheCompositionBlends) {
+    StaticLayer* layer = StaticLayer::create();
+    root_->addChild(layer);
+    add(layer, track());
+    Sprite* under = add(root_, ground());
+    under->setZOrder(-1);  // drawn before the layer: must show through the transparent parts
+    StaticLayer::setCachingEnabled(false);
+    const std::vector<uint8_t> plain = drawFrame();
+    StaticLayer::setCachingEnabled(true);
+    drawFrame();
+    EXPECT_FALSE(layer->cacheIsOpaque());
+    EXPECT_LE(maxDifference(drawFrame(), plain), 1);
+}
+
+TEST_F(StaticLayerTest, OpaqueAndPixelExactPicturesLookTheSame) {
+    // Drawn at their size on whole pixels (nearest sampling) and scaled (linear), opaque ones
+    // without blending: the same pixels as the general path gives, here compared with a
+    // picture that has one transparent pixel and therefore blends.
+    Texture2D* opaque = ground();
+    Texture2D* almost = picture(800, 480, [](int x, int y) {
+        return x == 0 && y == 0 ? Color4B(0, 0, 0, 0) : Color4B(uint8_t(x % 256), uint8_t(y % 200), 90, 255);
+    });
+    Sprite* a = add(root_, opaque, 400.f, 240.f);
+    const std::vector<uint8_t> exact = drawFrame();
+    EXPECT_TRUE(opaque->isOpaque());
+    a->setTexture(almost);
+    std::vector<uint8_t> blended = drawFrame();
+    EXPECT_FALSE(almost->isOpaque());
+    for (int k = 0; k < 4; ++k) blended[size_t(k)] = exact[size_t(k)];  // the one clear pixel, top left
+    EXPECT_LE(maxDifference(exact, blended), 1);
+}
+
+TEST_F(StaticLayerTest, PixelsAreDroppedAfterUploadAndComeBackFromTheFile) {
+    testsupport::ScratchDir dir;
+    std::filesystem::create_directory(dir.file("sub"));
+    const std::string bytes = testsupport::ReadFile(std::string(MC_FIXTURES_DIR) + "/engine/atlas.png");
+    ASSERT_FALSE(bytes.empty());
+    dir.write("sub/pic.png", bytes);
+    dir.write("read.png", bytes);
+    FileUtils& files = FileUtils::instance();
+    const std::vector<std::string> saved = files.getSearchPaths();
+    files.setSearchPaths({dir.path(), dir.file("sub")});
+
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* t = cache.addImage("pic.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cache.addImage("sub/pic.png"), t) << "one file, one texture";
+    Texture2D* read = cache.addImage("read.png");
+    ASSERT_NE(read, nullptr);
+    const Color4B before = read->pixelAt(3, 3);  // read before the upload: stays on the CPU
+    add(root_, t);
+    add(root_, read, 100.f, 100.f);
+    drawFrame();
+    EXPECT_FALSE(t->holdsPixels()) << "dropped once uploaded";
+    EXPECT_TRUE(read->holdsPixels()) << "read before: kept";
+    EXPECT_EQ(t->pixelAt(3, 3).a, before.a) << "a later read decodes the file again";
+    EXPECT_EQ(t->pixelAt(3, 3).r, before.r);
+    EXPECT_TRUE(t->holdsPixels());
+    files.setSearchPaths(saved);
+}
+
+TEST_F(StaticLayerTest, PicturesNotDrawnSinceAFrameAreUnloadedAndComeBack) {
+    Sprite* kept = add(root_, ground());
+    Sprite* gone = add(root_, track());
+    const std::vector<uint8_t> both = drawFrame();
+    gone->setVisible(false);
+    drawFrame();
+    const size_t unloaded = renderer_->unloadTexturesIdleSince(renderer_->frameNumber());
+    EXPECT_EQ(unloaded, 1u);
+    EXPECT_NE(kept->getTexture()->owner(), nullptr);
+    EXPECT_EQ(gone->getTexture()->owner(), nullptr);
+    EXPECT_TRUE(gone->getTexture()->holdsPixels()) << "made in code: its pixels stay for the next upload";
+    gone->setVisible(true);
+    EXPECT_LE(maxDifference(drawFrame(), both), 0);
+}
+
+}  // namespace
