@@ -32,6 +32,7 @@ constexpr int kStage = 12;  // the first stage of the game with two paths
 struct HeavyStage {
     mc::NullRenderer renderer;
     HelloWorld* layer = nullptr;
+    std::vector<int> colours;
     int nextId = 1000000;
 
     HeavyStage() {
@@ -65,6 +66,9 @@ struct HeavyStage {
         layer->baseSpeed = 1.2f;
         layer->inHoleLimit = 1000000;
         layer->UpdateAllPathSpeeds();
+        // The stage loads the atlases of its own colours only: the chains are made of those.
+        layer->CalculateBallTypes(colours);
+        if (colours.empty()) layer = nullptr;
     }
 
     // Fresh chains, and a new shower once the last one has thrown all its rocks.
@@ -80,7 +84,8 @@ struct HeavyStage {
             for (int k = 0; k < kBallsPerPath; ++k) {
                 BallDes b;
                 b.id = ++nextId;
-                b.type = k % 30 == 29 ? 100 : 1 + (k / 2) % 3;  // pairs, five waves ending in beetles
+                // Pairs of three colours, five waves each ending in a beetle.
+                b.type = k % 30 == 29 ? 100 : colours[size_t(k / 2 % 3) % colours.size()];
                 b.pos = front - k * s;
                 b.path = int(p);
                 b.group = 1 + k / 30;
