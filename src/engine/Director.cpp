@@ -79,9 +79,14 @@ void Director::mainLoop(float dt) {
     }
     applyPendingScene();
     if (!paused_ && renderer_) draw();
-    if (unloadAtFrame_ != 0 && frames_ >= unloadAtFrame_) {
-        unloadAtFrame_ = 0;
-        if (renderer_ && !renderer_->isNull()) renderer_->unloadTexturesIdleSince(unloadIdleSince_);
+    if (renderer_ && !renderer_->isNull()) {
+        if (unloadAtFrame_ != 0 && frames_ >= unloadAtFrame_) {
+            unloadAtFrame_ = 0;
+            renderer_->unloadTexturesIdleSince(unloadIdleSince_);
+        }
+        const uint64_t drawn = renderer_->frameNumber();
+        if (frames_ % kIdleSweepFrames == 0 && drawn > kIdleSweepFrames)
+            renderer_->unloadTexturesIdleSince(drawn - kIdleSweepFrames);
     }
     AutoreleasePool::instance().drain();
 }

@@ -107,6 +107,9 @@ private:
     // A second after a scene replacement, the pictures not drawn since are unloaded (the old
     // scene's; they load again if ever drawn).
     static constexpr unsigned long kUnloadDelayFrames = 60;
+    // And every few seconds, the pictures not drawn for as long (a static layer's sources once
+    // composed, say).
+    static constexpr unsigned long kIdleSweepFrames = 300;
     unsigned long unloadAtFrame_ = 0;  // 0: nothing planned
     uint64_t unloadIdleSince_ = 0;
     double totalTime_ = 0.0;

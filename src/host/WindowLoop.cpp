@@ -1,6 +1,7 @@
 // The desktop window: mouse as the finger, Escape as Back, focus as background/foreground,
 // frames paced to 60 a second whatever the display does (its vsync only where it runs at 60 Hz).
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,6 +83,10 @@ constexpr int64_t kSpinNs = 100000;
 }  // namespace
 
 int RunWindow(const Options& options, const SceneFactory& firstScene) {
+    // Pictures pass through buffers of a megabyte or more while they load: with a fixed mmap
+    // threshold each goes back to the system when freed, instead of raising glibc's threshold
+    // and staying in a heap that never shrinks.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::unique_ptr<mc::SdlRenderer> renderer = mc::SdlRenderer::createWindowed("Marble Chain", 800, 480, true);
     if (!renderer) {
         std::fprintf(stderr, "marblechain: cannot open the window (try --headless)\n");
