@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "engine/Director.h"
 #include "engine/SdlRenderer.h"
+#include "engine/StaticLayer.h"
 #include "engine/TextureCache.h"
 #include "host/Autoplay.h"
 #include "host/Host.h"
@@ -81,6 +82,10 @@ int RunHeadless(const Options& o, const InputScript& input, const SceneFactory& 
             return 1;
         }
         sdl = offscreen.get();
+        if (o.plainDraw) {
+            mc::StaticLayer::setCachingEnabled(false);
+            sdl->setDrawShortcuts(false);
+        }
         renderer = std::move(offscreen);
     } else {
         // Nobody looks at these frames: the director runs without a renderer and skips the draw

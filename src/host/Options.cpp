@@ -150,6 +150,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         else if (arg == "--data-report") out.dataReport = true;
         else if (arg == "--demo") out.demo = true;
         else if (arg == "--frame-stats") out.frameStats = true;
+        else if (arg == "--plain-draw") out.plainDraw = true;
         else if (isValued(arg)) {
             if (!inlineValue) {
                 if (i + 1 >= argc) { error = arg + " needs a value"; return false; }
@@ -197,5 +198,6 @@ std::string UsageText() {
            "                      the window's picture, bars included)\n"
            "  --demo              show the engine demo scene instead of the game\n"
            "  --close-after N     the window closes itself after N frames (tests, recordings)\n"
-           "  --frame-stats       (window) print the percentiles of the frame gaps to stderr on quitting\n";
+           "  --frame-stats       (window) print the percentiles of the frame gaps to stderr on quitting\n"
+           "  --plain-draw        draw every picture blended and filtered, no static layers (to compare pictures)\n";
 }

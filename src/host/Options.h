@@ -50,6 +50,7 @@ struct Options {
     bool dataReport = false;
     bool demo = false;  // the engine demo instead of the game
     bool frameStats = false;  // the window prints its frame gaps when it closes
+    bool plainDraw = false;   // no static layers, no opaque or nearest shortcuts (comparisons)
     std::vector<Screenshot> screenshots;
 };
 
