@@ -17,7 +17,9 @@ namespace {
 class ScreensLookTest : public ::testing::Test {
 protected:
     bool shoot(const std::string& args, const std::string& dir) const {
-        std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" + std::string(MC_RUNNER) +
+        // The GL driver's own allocations die with it unreleased: no leak check for these runs.
+        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" +
+                          std::string(MC_RUNNER) +
                           "' --headless --seed 1 --time 1797940800 " + args + " >/dev/null 2>'" +
                           scratch_.file(dir + ".err") + "'";
         int raw = std::system(cmd.c_str());
