@@ -3,13 +3,12 @@
 // pixel-exact pictures) and with --plain-draw, compared pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/Texture2D.h"
+#include "support/Runner.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -18,12 +17,10 @@ class ScreensLookTest : public ::testing::Test {
 protected:
     bool shoot(const std::string& args, const std::string& dir) const {
         // The GL driver's own allocations die with it unreleased: no leak check for these runs.
-        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen '" +
-                          std::string(MC_RUNNER) +
-                          "' --headless --seed 1 --time 1797940800 " + args + " >/dev/null 2>'" +
-                          scratch_.file(dir + ".err") + "'";
-        int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
+        const testsupport::RunnerRun run = testsupport::RunRunner("--headless --seed 1 --time 1797940800 " + args,
+                                                                  "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen");
+        scratch_.write(dir + ".err", run.err);
+        return run.status == 0;
     }
     mc::Texture2D* load(const std::string& path) const {
         mc::Texture2D* t = mc::Texture2D::createWithImageData(testsupport::ReadFile(path));
