@@ -6,6 +6,7 @@ import os
 
 import cairo
 
+from item_names import ITEM_NAMES
 from common import ASSETS, canvas, rounded_rect, write_atlas, write_plist
 from screen_kit import OUTLINE, rgb, save, star_path, vgrad, wood_board, words
 
@@ -19,10 +20,10 @@ LESSONS = {
     "Save_Birds_Notice_1.png": "Birds are trapped in the marbles. Free them all to win!",
     "Save_Birds_Notice_2.png": "A rainbow ball matches any colour. Shoot it into the chain!",
     "Save_Birds_Notice_3.png": "Free every bird before the chain reaches the hole!",
-    "Newese_Item_Notice_1.png": "New item: Rainbow ball! Tap it to load a ball of any colour.",
-    "Newese_Item_Notice_2.png": "New item: Reverse! Tap it to push the chain back.",
-    "Newese_Item_Notice_3.png": "New item: Fireball! Tap it to burn through the chain.",
-    "New_Item_Notice_2.png": "New item: Meteor shower! Tap it to rain rocks on the chain.",
+    "Newese_Item_Notice_1.png": "New item: %s! Tap it to load a ball of any colour." % ITEM_NAMES[3],
+    "Newese_Item_Notice_2.png": "New item: %s! Tap it to push the chain back." % ITEM_NAMES[6],
+    "Newese_Item_Notice_3.png": "New item: %s! Tap it to burn through the chain." % ITEM_NAMES[7],
+    "New_Item_Notice_2.png": "New item: %s! Tap it to rain rocks on the chain." % ITEM_NAMES[9],
 }
 
 

@@ -4,6 +4,7 @@ import math
 import cairo
 
 import stage_guns
+from item_names import ITEM_NAMES, SPECIAL_NAMES
 from common import FONT_TEXT, FONT_TITLE, canvas, rounded_rect, write_atlas
 from screen_kit import (BALL_COLOURS, GOLD, GREEN, ORANGE, OUTLINE, WHITE, button,
                         button_pair, draw_ball, draw_coin, draw_star, draw_words, icon_check, plaque, save,
@@ -11,15 +12,16 @@ from screen_kit import (BALL_COLOURS, GOLD, GREEN, ORANGE, OUTLINE, WHITE, butto
 
 # Shop.xml and SpecialItems.xml read these; keep them in step with tools/data/make_screen_data.py.
 MALL = [  # mall tag: (normal item id, caption, amount, price)
-    (3, "Rainbow", 3, 150), (6, "Reverse", 3, 150), (7, "Fireball", 3, 150), (9, "Meteors", 2, 300)]
+    (item, ITEM_NAMES[item], amount, price)
+    for item, amount, price in ((3, 3, 150), (6, 3, 150), (7, 3, 150), (9, 2, 300))]
 COIN_PACKS = [(1, 300), (2, 800), (3, 2000)]
 SPECIAL = {  # id: (name, description, price)
-    1: ("Lucky Clover", "A little luck for the road.", 200),
-    2: ("Hole Guard", "The hole spits out the first seven balls.", 400),
-    3: ("Score Up", "Every erased ball scores 10 more.", 200),
-    4: ("Long Runs", "New waves bring longer runs of one colour.", 200),
-    5: ("Slow Down", "The chains roll slower all stage.", 200),
-    6: ("One Less", "The stage uses one colour fewer.", 400),
+    1: (SPECIAL_NAMES[1], "A little luck for the road.", 200),
+    2: (SPECIAL_NAMES[2], "The hole spits out the first seven balls.", 400),
+    3: (SPECIAL_NAMES[3], "Every erased ball scores 10 more.", 200),
+    4: (SPECIAL_NAMES[4], "New waves bring longer runs of one colour.", 200),
+    5: (SPECIAL_NAMES[5], "The chains roll slower all stage.", 200),
+    6: (SPECIAL_NAMES[6], "The stage uses one colour fewer.", 400),
 }
 GUN_TEXTS = {
     1: "A sturdy oak cannon: steady shots for every stage.",
@@ -231,8 +233,9 @@ def mall():
     c.set_source_rgb(*OUTLINE)
     c.stroke()
     draw_words(c, ["Gift pack"], 108, 12, 26, FONT_TITLE, WHITE, OUTLINE, 26, align="left")
-    draw_words(c, ["4 Rainbow, 4 Reverse,", "4 Fireball, 2 Meteors"], 108, 44, 17, FONT_TEXT,
-               (1.0, 0.96, 0.85), OUTLINE, 20, align="left")
+    gift = ["%d %s" % (n, ITEM_NAMES[item]) for item, n in ((3, 4), (6, 4), (7, 4), (9, 2))]
+    draw_words(c, [gift[0] + ",", gift[1] + ", " + gift[2] + ",", gift[3]], 108, 40, 16, FONT_TEXT,
+               (1.0, 0.96, 0.85), OUTLINE, 19, align="left")
     save(s, "level_shop_MallItemBg1.png")
     s, c = plaque(470, 150, color=(0.55, 0.35, 0.18), radius=18)
     save(s, "level_shop_MallItemBg2.png")
@@ -241,7 +244,8 @@ def mall():
              7: "level_shop_MallItemLaser", 9: "level_shop_MallItemMeteorolite"}
     for item, caption, amount, price in MALL:
         save(tile(90, 96, MALL_ICONS[item], caption="x%d" % amount), names[item] + ".png")
-        words(names[item] + "Name.png", caption, size=20, face=FONT_TITLE)
+        # two short lines rather than one wide one: the tiles stand 100 points apart
+        words(names[item] + "Name.png", caption, size=17, face=FONT_TITLE, max_w=92, pad=4, line_gap=1.0)
     price_button("level_shop_MallBtnBuy1_1.png", MALL[0][3], ORANGE)
     price_button("level_shop_MallBtnBuy1_2.png", MALL[0][3], ORANGE, pressed=True)
     price_button("level_shop_MallBtnBuy2_1.png", MALL[3][3], ORANGE)

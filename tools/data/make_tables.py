@@ -8,7 +8,11 @@ come on top, and the seven-day sign-in and the daily tasks add 30-300 coins a da
 can take a few items into every big stage without replaying old stages.
 """
 import os
+import sys
 from xml.sax.saxutils import quoteattr
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+from item_names import ITEM_NAMES, SPECIAL_NAMES  # noqa: E402
 
 ASSETS = os.environ.get("MC_ASSETS_OUT") or os.path.normpath(
     os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
@@ -228,28 +232,28 @@ def task_xml(file_name, groups, daily):
 # --- CharString.xml ----------------------------------------------------------------------------
 LANG_ENGLISH = 0
 
-ITEM_TEXTS = {
-    1: ("Slow Down", "Slows every chain for a few seconds."),
-    2: ("Freeze", "Stops every chain in its tracks for a moment."),
-    3: ("Rainbow Ball", "Loads rainbow balls that match any colour."),
-    4: ("Bomb", "Blows up the balls around it."),
-    5: ("Bomb Ball", "Loads balls that explode where they hit."),
-    6: ("Reverse", "Pushes the chains back from the hole."),
-    7: ("Fire Ball", "Loads fire balls that burn through the chain."),
-    8: ("Paint Splash", "Loads balls that paint the balls around them."),
-    9: ("Meteor Shower", "Rocks rain down all over the stage."),
-    10: ("Beetle Swarm", "Beetles run out of the holes and eat balls."),
-    11: ("Colour Clear", "Removes every ball of the colour it hits."),
-    12: ("Paint Ball", "Loads balls that repaint the ball they hit."),
+ITEM_DESCRIPTIONS = {  # names are in item_names.py
+    1: "Slows every chain for a few seconds.",
+    2: "Stops every chain in its tracks for a moment.",
+    3: "Loads rainbow balls that match any colour.",
+    4: "Blows up the balls around it.",
+    5: "Loads balls that explode where they hit.",
+    6: "Pushes the chains back from the hole.",
+    7: "Loads fire balls that burn through the chain.",
+    8: "Loads balls that paint the balls around them.",
+    9: "Rocks rain down all over the stage.",
+    10: "Beetles run out of the holes and eat balls.",
+    11: "Removes every ball of the colour it hits.",
+    12: "Loads balls that repaint the ball they hit.",
 }
 
-SPECIAL_TEXTS = {
-    1: ("Lucky Clover", "Brings a little luck along."),
-    2: ("Hole Guard", "A guardian eats balls before they reach the hole."),
-    3: ("Score Boost", "Every matched ball scores 10 more points."),
-    4: ("Long Runs", "New waves bring longer runs of one colour."),
-    5: ("Slow Start", "The chains roll slower for the whole stage."),
-    6: ("One Colour Less", "The stage comes with one colour fewer."),
+SPECIAL_DESCRIPTIONS = {
+    1: "Brings a little luck along.",
+    2: "A guardian eats balls before they reach the hole.",
+    3: "Every matched ball scores 10 more points.",
+    4: "New waves bring longer runs of one colour.",
+    5: "The chains roll slower for the whole stage.",
+    6: "The stage comes with one colour fewer.",
 }
 
 TASK_TEXTS = {
@@ -326,12 +330,11 @@ def text_for_task(key):
 
 def char_string_xml():
     strings = []
-    for item in sorted(ITEM_TEXTS):
-        name, des = ITEM_TEXTS[item]
-        strings += [("Item_Name_%d" % item, name), ("Item_Des_%d" % item, des)]
-    for item in sorted(SPECIAL_TEXTS):
-        name, des = SPECIAL_TEXTS[item]
-        strings += [("Special_Name_%d" % item, name), ("Special_Des_%d" % item, des)]
+    for item in sorted(ITEM_DESCRIPTIONS):
+        strings += [("Item_Name_%d" % item, ITEM_NAMES[item]), ("Item_Des_%d" % item, ITEM_DESCRIPTIONS[item])]
+    for item in sorted(SPECIAL_DESCRIPTIONS):
+        strings += [("Special_Name_%d" % item, SPECIAL_NAMES[item]),
+                    ("Special_Des_%d" % item, SPECIAL_DESCRIPTIONS[item])]
     strings += task_texts()
     strings += NOTICE_TEXTS
     lines = ["<Language %s>" % attrs([("ID", LANG_ENGLISH), ("Name", "English")])]
