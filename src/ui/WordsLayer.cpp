@@ -16,6 +16,7 @@ const mc::Vec2 kEnd(400.f, 340.f);
 constexpr uint8_t kEndOpacity = 50;
 constexpr float kLineDelay = 0.5f;
 constexpr float kCountHeight = 30.f;
+constexpr float kPlatePad = 14.f;  // points of plate around a line
 
 // The picture of an award entry (coins, a special or normal item, a gun), or null.
 mc::Sprite* EntryPicture(const AwardInfo& entry) {
@@ -129,6 +130,16 @@ mc::Node* WordsLayer::MakeLine(const AwardInfo& entry) const {
     }
     for (mc::Node* part : parts) {
         if (part) part->setPositionY(height / 2.f);
+    }
+    // A dark plate under the line keeps it readable over the board it slides across.
+    if (mc::Sprite* plate = stageart::MakeSprite("ui_notice_plate.png")) {
+        const mc::Size ps = plate->getContentSize();
+        plate->setPosition(mc::Vec2(width / 2.f, height / 2.f));
+        if (ps.width > 0.f && ps.height > 0.f) {
+            plate->setScaleX((width + kPlatePad * 2.f) / ps.width);
+            plate->setScaleY((height + kPlatePad) / ps.height);
+        }
+        line->addChild(plate, -1);
     }
     line->setContentSize(mc::Size(width, height));
     return line;

@@ -118,6 +118,9 @@ def hud():
     draw_words(ctx, ["Hole:"], 10, 5, 15, FONT_TEXT, WHITE, OUTLINE, 15, shadow=False, align="left")
     draw_words(ctx, ["more"], 122, 5, 15, FONT_TEXT, WHITE, OUTLINE, 15, shadow=False, align="right")
     save(plate, "ui_hud_plate.png")
+    # Behind the shops' "You get" lines: they slide over the boards' own words.
+    notice, _ = plaque(320, 60, color=(0.22, 0.14, 0.07), radius=22, alpha=0.88)
+    save(notice, "ui_notice_plate.png")
     track, _ = plaque(186, 8, color=(0.25, 0.16, 0.08), radius=3, outline=False)
     save(track, "ui_hud_meter_track.png")
     fill, _ = plaque(186, 8, color=GOLD, radius=3, outline=False)
