@@ -89,9 +89,7 @@ void FillStageState(nlohmann::ordered_json& out) {
     out["paths"] = Paths(*w);
     nlohmann::ordered_json shots = nlohmann::ordered_json::array();
     for (const FlyingDes& f : w->flyingShots) {
-        const mc::Node* sprite = w->getChildByTag(f.id);
-        const mc::Vec2 at = sprite ? sprite->getPosition() : mc::Vec2();
-        shots.push_back({f.id, at.x, at.y, f.vx, f.vy, f.type, f.prop});
+        shots.push_back({f.id, f.x, f.y, f.vx, f.vy, f.type, f.prop});
     }
     out["shots"] = shots;
     if (w->playMode == CGameStatusMgr::kEndless) {

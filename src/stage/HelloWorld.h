@@ -23,6 +23,7 @@
 #include "stage/StageIds.h"
 #include "stage/StagePhase.h"
 #include "stage/StageTypes.h"
+#include "stage/chain/ChainStep.h"
 #include "stage/chain/PathRecord.h"
 #include "stage/features/BossRecord.h"
 #include "stage/features/CreatureRecord.h"
@@ -124,6 +125,12 @@ public:
     void MoveBySpeedRule(const OnePathDesInfo& path, BallDes& ball) const;
     // Re-places a ball's sprite and shadow at its step (frame, rotation, z-order).
     void PlaceBallSprite(OnePathDesInfo& path, const BallDes& ball, bool turn);
+    void PlaceBall(OnePathDesInfo& path, const BallDes& ball, mc::Sprite* sprite, bool turn);
+    // How the sprites of the balls a chain step visited follow them: the chain update (shown
+    // from the frame after a ball passed the first point), the fast entry (shown at once), a
+    // push (turned along the path), or a shift along the path that keeps their facing.
+    enum class BallSync { Rolled, Entered, Pushed, Shifted };
+    void SyncBalls(OnePathDesInfo& path, const std::vector<chain::Visit>& visits, BallSync how);
     void ScheduleSelector(float dt);
     // The chain update of one path; false when the whole update must end for this frame.
     bool UpdateOnePath(int pathIndex);
@@ -316,6 +323,9 @@ private:
     mutable SpriteTable spriteCache_;
     // The 40 rolling frames of each ball type, filled when the type is first drawn.
     std::map<int, std::vector<mc::RefPtr<mc::SpriteFrame>>> moveFrames_;
+    std::vector<const std::vector<mc::RefPtr<mc::SpriteFrame>>*> moveFramesByType_;  // into moveFrames_
+    // The balls the last chain step visited; kept to walk the chains without allocating.
+    std::vector<chain::Visit> visits_;
     const std::vector<mc::RefPtr<mc::SpriteFrame>>& MoveFrames(int type);
 
     // ---- tutorial (features/HelloWorldGuide.cpp; CheckIfNeedGuide, DoGuide and

@@ -10,34 +10,33 @@
 #include "engine/SpriteFrameCache.h"
 #include "progress/DesktopSettings.h"
 #include "stage/HelloWorld.h"
+#include "stage/chain/ChainStep.h"
 #include "ui/StageArt.h"
 
 void HelloWorld::UpdateAllPathSpeeds() {
     for (OnePathDesInfo& path : paths) path.speed = frameFactor * baseSpeed * itemSpeedFactor * path.slowFactor;
 }
 
-// Below one step a frame the ball moves single steps on q of every 10 frames; above, double
-// steps on q of every 10 frames (q = speed x 5), except when the stage is decided or the chains
-// retreat after a revive, where the whole speed is added at once.
 void HelloWorld::MoveBySpeedRule(const OnePathDesInfo& path, BallDes& ball) const {
-    const float f = path.speed;
-    const int c = path.frameCounter;
-    const int e = reverseMove ? -1 : 1;
-    if (f < 1.f) {
-        int q = int(f * 10.f);
-        if (q * (c - 1) / 10 != q * c / 10) ball.pos += e;
-    } else if (StageEnding() || reviveRetreat) {
-        ball.pos = int(float(ball.pos) + f * float(e));
+    if (path.speed >= 1.f && (StageEnding() || reviveRetreat)) {
+        ball.pos = int(float(ball.pos) + path.speed * (reverseMove ? -1.f : 1.f));
     } else {
-        int q = int(f * 5.f);
-        if (q * (c - 1) / 10 != q * c / 10) ball.pos += 2 * e;
+        ball.pos += chain::SpeedRuleDelta(path.speed, path.frameCounter, reverseMove);
     }
 }
 
 const std::vector<mc::RefPtr<mc::SpriteFrame>>& HelloWorld::MoveFrames(int type) {
+    // Ball types are small numbers: the hot loop finds a type's frames by index.
+    if (type >= 0 && size_t(type) < moveFramesByType_.size() && moveFramesByType_[size_t(type)]) {
+        return *moveFramesByType_[size_t(type)];
+    }
     auto it = moveFrames_.find(type);
     if (it != moveFrames_.end()) return it->second;
     std::vector<mc::RefPtr<mc::SpriteFrame>>& frames = moveFrames_[type];
+    if (type >= 0 && type < 256) {
+        if (moveFramesByType_.size() <= size_t(type)) moveFramesByType_.resize(size_t(type) + 1, nullptr);
+        moveFramesByType_[size_t(type)] = &frames;
+    }
     const auto& balls = CConfigFileMgr::instance().GetBallDesInfo();
     auto des = balls.find(type);
     if (des == balls.end() || des->second.moveFrameName[0] == '\0') return frames;
@@ -69,22 +68,30 @@ void HelloWorld::RemoveBallSprites(int id) {
 }
 
 void HelloWorld::PlaceBallSprite(OnePathDesInfo& path, const BallDes& ball, bool turn) {
-    mc::Sprite* sprite = BallSprite(ball.id);
+    PlaceBall(path, ball, BallSprite(ball.id), turn);
+}
+
+// The sprite follows the ball: the rolling frame of its step, the facing of the path there
+// (forwards also when the chain moves back), its point, its road's z-order, and the shadow.
+void HelloWorld::PlaceBall(OnePathDesInfo& path, const BallDes& ball, mc::Sprite* sprite, bool turn) {
     if (!sprite || ball.pos < 0 || size_t(ball.pos) >= path.points.size()) return;
     const mc::Vec2& point = path.points[size_t(ball.pos)];
     const auto& frames = MoveFrames(ball.type);
-    if (!frames.empty() && ball.pos >= 0) {
+    if (!frames.empty()) {
         mc::SpriteFrame* frame = frames[size_t((ball.pos / 2) % 40)].get();
         if (frame && !sprite->isFrameDisplayed(frame)) sprite->setDisplayFrame(frame);
     }
     if (turn) {
-        const mc::Vec2 old = sprite->getPosition();
-        float r = reverseMove ? CalculateAngel(point, old, sprite->getRotation())
-                              : CalculateAngel(old, point, sprite->getRotation());
-        sprite->setRotation(r);
+        if (path.pointAngles.size() == path.points.size()) {
+            sprite->setRotation(chain::AngleAt(path, ball.pos, sprite->getRotation()));
+        } else {
+            const mc::Vec2 old = sprite->getPosition();
+            sprite->setRotation(reverseMove ? CalculateAngel(point, old, sprite->getRotation())
+                                            : CalculateAngel(old, point, sprite->getRotation()));
+        }
     }
     sprite->setPosition(point);
-    int z = RoadZOrder(path, ball.pos);
+    const int z = chain::ZOrderAt(path, ball.pos);
     if (sprite->getZOrder() != z) sprite->setZOrder(z);
     if (mc::Sprite* shadow = ShadowSprite(ball.id)) {
         shadow->setPosition(point.x - 2.f, point.y - 6.f);
@@ -93,9 +100,33 @@ void HelloWorld::PlaceBallSprite(OnePathDesInfo& path, const BallDes& ball, bool
     }
 }
 
+void HelloWorld::SyncBalls(OnePathDesInfo& path, const std::vector<chain::Visit>& visits, BallSync how) {
+    for (const chain::Visit& v : visits) {
+        const BallDes& b = path.balls[size_t(v.index)];
+        mc::Sprite* sprite = BallSprite(b.id);
+        if (!sprite) continue;
+        switch (how) {
+            case BallSync::Rolled:
+                // The chain update shows a ball from the frame after it passed the first point.
+                sprite->setVisible(v.before > kPathLeadIn - 1);
+                if (b.pos != v.before) PlaceBall(path, b, sprite, true);
+                break;
+            case BallSync::Entered:
+                PlaceBall(path, b, sprite, true);
+                sprite->setVisible(b.pos > kPathLeadIn - 1);
+                break;
+            case BallSync::Pushed:
+                PlaceBall(path, b, sprite, true);
+                break;
+            case BallSync::Shifted:
+                PlaceBall(path, b, sprite, false);
+                break;
+        }
+    }
+}
+
 void HelloWorld::ScheduleSelector(float) {
-    if (ReviveOffered() || chainsStopped) return;
-    if (StageEnding() && freezeOnEnd) return;
+    if (ChainsHeld() || chainsStopped) return;
     if (!StageEnding()) {
         const float cap = stageType == stagetype::kKillBoss ? 2.f - speedReduction : 2.f;
         if (baseSpeed > cap) {
@@ -108,102 +139,45 @@ void HelloWorld::ScheduleSelector(float) {
     }
 }
 
-// Every group is a chain pushed from its rear: the rear-most ball of a group drives, balls in
-// contact (at most S ahead) are pushed, a part beyond a gap waits, and a group that runs into
-// the group ahead takes that group's number.
 bool HelloWorld::UpdateOnePath(int pathIndex) {
     OnePathDesInfo& path = paths[size_t(pathIndex)];
-    ++path.frameCounter;
-    if (path.balls.empty()) return true;
-    if (reviveRetreat && path.balls[0].pos <= kPathLeadIn) return true;
-    const int s = ballSpacing();
-    const int e = reverseMove ? -1 : 1;
-    const int holeStep = path.holeStep();
-    int heldFront = -1;
-    int heldRear = -2;
-    if (!path.chainFree) {
-        int held = 0;
-        for (int k = int(path.balls.size()) - 1; k >= 0; --k) {
-            if (path.balls[size_t(k)].id == path.heldBallId) {
-                held = k;
-                break;
-            }
-        }
-        heldFront = FindFirstGetherBallIndexFrom(held, pathIndex);
-        heldRear = FindLastGetherBallIndexFrom(held, pathIndex);
-    }
-    bool driverNext = true;
-    int drivingGroup = 0;
-    int behind = 0;
-    int behindGroup = 0;
-    for (int k = int(path.balls.size()) - 1; k >= 0;) {
-        BallDes& b = path.balls[size_t(k)];
-        mc::Sprite* sprite = BallSprite(b.id);
-        if (sprite) sprite->setVisible(b.pos > kPathLeadIn - 1);
-        if (holeEaterMode && path.holeEaterLeft > 0 && b.pos >= holeStep - 24 && !reviveRetreat && !reverseMove) {
-            EraseSomeBall(pathIndex, b.id);
+    chain::AdvanceRules rules;
+    rules.spacing = ballSpacing();
+    rules.reverse = reverseMove;
+    rules.wholeSpeed = StageEnding() || reviveRetreat;
+    rules.retreat = reviveRetreat;
+    rules.declined = reviveDeclined;
+    rules.atHoleLimit = ballsInHole == inHoleLimit;
+    rules.holeEater = holeEaterMode;
+    const chain::AdvanceOutcome out = chain::AdvancePath(path, rules, visits_);
+    SyncBalls(path, visits_, BallSync::Rolled);
+    switch (out.event) {
+        case chain::AdvanceEvent::Walked:
+            break;
+        case chain::AdvanceEvent::HoleEater:
+            EraseSomeBall(pathIndex, path.balls[size_t(out.index)].id);
             if (--path.holeEaterLeft == 0 && path.holeEaterSprite) {
                 path.holeEaterSprite->removeFromParent();
                 path.holeEaterSprite = nullptr;
             }
-            return true;
-        }
-        if (b.pos >= holeStep) {
-            if (ballsInHole == inHoleLimit && !reviveRetreat && !reviveDeclined) {
-                OpenReviveOffer();
-                DoRealiveShow();
-                return false;
-            }
-            if (!reviveRetreat && !reverseMove) {
-                RemoveBallSprites(b.id);
-                path.balls.erase(path.balls.begin() + k);
-                ++ballsInHole;
-                UpdateHoleCounter();
-                return true;
-            }
-        }
-        if (k >= heldFront && k <= heldRear) {
-            // Held by an insertion push or a roll-back: that timer moves these balls.
-            behind = b.pos;
-            behindGroup = b.group;
-            --k;
-            continue;
-        }
-        if (driverNext) {
-            if (Contains(path.erasingIds, b.id)) return true;
-            drivingGroup = b.group;
-            behind = b.pos;
-            behindGroup = b.group;
-            MoveBySpeedRule(path, b);
-            if (b.pos != behind) PlaceBallSprite(path, b, true);
-            driverNext = false;
-            --k;
-            continue;
-        }
-        if (Contains(path.erasingIds, b.id) || e * b.pos > e * (behind + s)) {
-            int m = k;
-            while (m >= 0 && path.balls[size_t(m)].group == drivingGroup) --m;
-            if (m < 0) return true;
-            k = m;
-            driverNext = true;
-            continue;
-        }
-        if (e > 0 && b.group != behindGroup) {
-            AdjustBallSeqNum(pathIndex, behindGroup, b.group);
-            drivingGroup = b.group;
-        }
-        const int before = b.pos;
-        MoveBySpeedRule(path, b);
-        if (b.pos < behind + s) b.pos = behind + s;
-        if (b.pos != before) PlaceBallSprite(path, b, true);
-        behind = b.pos;
-        behindGroup = b.group;
-        --k;
+            break;
+        case chain::AdvanceEvent::Swallowed:
+            RemoveBallSprites(path.balls[size_t(out.index)].id);
+            path.balls.erase(path.balls.begin() + out.index);
+            ++ballsInHole;
+            UpdateHoleCounter();
+            break;
+        case chain::AdvanceEvent::ReviveOffer:
+            OpenReviveOffer();
+            DoRealiveShow();
+            return false;
     }
+    chain::CheckPath(path, rules.spacing);
     return true;
 }
 
 void HelloWorld::FastMoveScheduleSelector(float dt) {
+    if (ChainsHeld()) return;
     float g = dt * 60.f;
     if (g < 1.f) g = 1.f;
     const int step = int(g * 8.f);
@@ -214,40 +188,13 @@ void HelloWorld::FastMoveScheduleSelector(float dt) {
         OnePathDesInfo& path = paths[i];
         if (!path.fastEntry || path.balls.empty()) continue;
         const int d = path.freshWave ? sceneInfo->target.fastSpeedDis[i] : 6;
-        if (path.balls[0].pos >= kPathLeadIn + d * s) {
-            path.fastEntry = false;
+        if (chain::FastEntryStep(path, step, s, d, visits_)) {
             ++finished;
             continue;
         }
         ++running;
-        int stopAt = -1;
-        if (!path.chainFree) {
-            int held = 0;
-            for (int k = int(path.balls.size()) - 1; k >= 0; --k) {
-                if (path.balls[size_t(k)].id == path.heldBallId) {
-                    held = k;
-                    break;
-                }
-            }
-            stopAt = FindLastGetherBallIndexFrom(held, int(i));
-        }
-        int prevBefore = 0;
-        bool prevMoved = false;
-        for (int k = int(path.balls.size()) - 1; k > stopAt; --k) {
-            BallDes& b = path.balls[size_t(k)];
-            const int before = b.pos;
-            bool move = true;
-            if (k != int(path.balls.size()) - 1 && b.group == path.balls[size_t(k + 1)].group) {
-                move = prevMoved && b.pos - prevBefore <= s;
-            }
-            if (move) {
-                b.pos += step;
-                PlaceBallSprite(path, b, true);
-                if (mc::Sprite* sprite = BallSprite(b.id)) sprite->setVisible(b.pos > kPathLeadIn - 1);
-            }
-            prevBefore = before;
-            prevMoved = move;
-        }
+        SyncBalls(path, visits_, BallSync::Entered);
+        chain::CheckPath(path, s);
     }
     if (running > 0) return;
     unschedule(schedule_selector(HelloWorld::FastMoveScheduleSelector));
@@ -290,15 +237,15 @@ void HelloWorld::SpeedCheckScheduleSelector(float) {
         started = true;
     }
     if (!started) return;
-    if (!reverseMove) {
-        CAudioMgr::instance().PlayEffect("roll.mp3");
-        schedule(schedule_selector(HelloWorld::FastMoveScheduleSelector), 0.01f);
-    } else {
-        // The chains came back to the start: the back item ends.
+    if (reverseMove) {
+        // The chains came back to the start: the back item ends, and the chains come in again
+        // with the fast entry just set, as after any other return to the start.
         reverseMove = false;
         timedItemKind = 0;
         timedItemElapsed = 0.f;
     }
+    CAudioMgr::instance().PlayEffect("roll.mp3");
+    schedule(schedule_selector(HelloWorld::FastMoveScheduleSelector), 0.01f);
 }
 
 void HelloWorld::CheckWarningScheduleSelector(float) {
@@ -357,40 +304,23 @@ void HelloWorld::AdjustBallSeqNum(int path, int from, int to) {
 }
 
 int HelloWorld::FindLastGetherBallIndexFrom(int start, int path) const {
-    const std::vector<BallDes>& balls = paths[size_t(path)].balls;
-    const int s = ballSpacing();
-    for (size_t k = size_t(start) + 1; k < balls.size(); ++k) {
-        if (balls[k].pos < balls[k - 1].pos - s - 1) return int(k) - 1;
-    }
-    return int(balls.size()) - 1;
+    return chain::LastOfRun(paths[size_t(path)].balls, start, ballSpacing());
 }
 
 int HelloWorld::FindFirstGetherBallIndexFrom(int n, int path) const {
-    const std::vector<BallDes>& balls = paths[size_t(path)].balls;
-    const int s = ballSpacing();
-    for (int k = n; k >= 1; --k) {
-        if (size_t(k) + 1 >= balls.size()) continue;
-        if (balls[size_t(k)].pos > balls[size_t(k) + 1].pos + s + 20) return k + 1;
-    }
-    return 0;
+    return chain::FirstOfRun(paths[size_t(path)].balls, n, ballSpacing());
 }
 
 void HelloWorld::AdjustBallPos(int path, int id) {
     OnePathDesInfo& p = paths[size_t(path)];
-    const int s = ballSpacing();
     int from = -1;
     for (size_t k = 0; k < p.balls.size(); ++k) {
         if (p.balls[k].id == id) from = int(k);
     }
     if (from < 0) return;
-    for (int k = from - 1; k >= 0; --k) {
-        BallDes& ahead = p.balls[size_t(k)];
-        const BallDes& behind = p.balls[size_t(k) + 1];
-        if (ahead.pos - behind.pos < s) {
-            ahead.pos = behind.pos + s;
-            PlaceBallSprite(p, ahead, false);
-        }
-    }
+    visits_.clear();
+    chain::CloseUp(p, from, ballSpacing(), visits_);
+    SyncBalls(p, visits_, BallSync::Shifted);
 }
 
 bool HelloWorld::CheckBallWavesBigerThanOne(int path) const {

@@ -12,6 +12,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
 #include "stage/HelloWorld.h"
+#include "stage/chain/ChainStep.h"
 #include "stage/ShotSprite.h"
 #include "ui/StageArt.h"
 
@@ -384,54 +385,16 @@ void HelloWorld::EraseBackOnePath(int l) {
     OnePathDesInfo& path = paths[size_t(l)];
     const mc::SEL_SCHEDULE timer = l == 0 ? schedule_selector(HelloWorld::EraseBackScheduleSelector)
                                           : schedule_selector(HelloWorld::EraseBackScheduleSelector1);
-    auto stop = [&]() {
+    if (path.recoilSpeed > 0 && ReviveOffered()) return;
+    const chain::RecoilResult result = chain::RecoilStep(path, ballSpacing(), visits_);
+    if (result == chain::RecoilResult::Over) {
         unschedule(timer);
         path.recoiling = false;
         path.erasingIds.clear();
-    };
-    if (path.recoilSpeed <= 0) {
-        stop();
         return;
     }
-    if (!path.chainFree) return;
-    std::vector<BallDes>& balls = path.balls;
-    const int s = ballSpacing();
-    int f = -1;
-    for (int k = 0; k < int(balls.size()); ++k) {
-        if (Contains(path.erasingIds, balls[size_t(k)].id)) {
-            f = k;
-            break;
-        }
-    }
-    if (f < 0) {
-        stop();
-        return;
-    }
-    while (f > 0 && balls[size_t(f - 1)].pos <= balls[size_t(f)].pos + s + 3) --f;
-    if (path.recoilTicks >= 3) {
-        path.recoilSpeed -= 1;
-        path.recoilTicks = 0;
-        if (path.recoilSpeed <= 0) {
-            stop();
-            return;
-        }
-    }
-    balls[size_t(f)].pos -= path.recoilSpeed;
-    PlaceBallSprite(path, balls[size_t(f)], false);
-    for (int k = f + 1; k < int(balls.size()); ++k) {
-        if (balls[size_t(k)].pos < balls[size_t(k - 1)].pos - s - 3) break;
-        balls[size_t(k)].pos = balls[size_t(k - 1)].pos - s;
-        PlaceBallSprite(path, balls[size_t(k)], false);
-    }
-    path.erasingIds.clear();
-    const int group = balls[size_t(f)].group;
-    path.erasingIds.push_back(balls[size_t(f)].id);
-    for (int k = f + 1; k < int(balls.size()); ++k) {
-        if (balls[size_t(k)].pos < balls[size_t(k - 1)].pos - s - 2) break;
-        balls[size_t(k)].group = group;
-        path.erasingIds.push_back(balls[size_t(k)].id);
-    }
-    ++path.recoilTicks;
+    SyncBalls(path, visits_, BallSync::Shifted);
+    chain::CheckPath(path, ballSpacing());
 }
 
 // ---- roll-back
@@ -482,36 +445,19 @@ bool HelloWorld::CheckAndHandleRollBackOn(int id, int l, int pos, bool afterEras
 // every 4 frames, until it touches the rear segment; then the match check runs at the contact.
 void HelloWorld::BackOnePath(int l) {
     OnePathDesInfo& path = paths[size_t(l)];
-    std::vector<BallDes>& balls = path.balls;
     const mc::SEL_SCHEDULE timer = l == 0 ? schedule_selector(HelloWorld::BackScheduleSelector)
                                           : schedule_selector(HelloWorld::BackScheduleSelector1);
+    if (ReviveOffered()) return;
     int b = -1;
-    for (int k = 0; k + 1 < int(balls.size()); ++k) {
-        if (balls[size_t(k)].id == path.rollBackId) b = k;
-    }
-    if (b < 0) {
+    const chain::RollBackResult result = chain::RollBackStep(path, ballSpacing(), frameFactor, b, visits_);
+    if (result == chain::RollBackResult::Gone) {
         unschedule(timer);
         path.rollingBack = false;
         return;
     }
-    const int s = ballSpacing();
-    if (balls[size_t(b + 1)].pos + s != balls[size_t(b)].pos) {
-        const int n = path.rollBackTicks / 4;
-        ++path.rollBackTicks;
-        path.rollBackSpeed = n > 2 ? n - 1 : 0;
-        const int gap = balls[size_t(b)].pos - balls[size_t(b + 1)].pos - s;
-        const int step = std::min(gap, int(float(path.rollBackSpeed) * frameFactor));
-        int previousOld = balls[size_t(b)].pos;
-        balls[size_t(b)].pos -= step;
-        PlaceBallSprite(path, balls[size_t(b)], false);
-        for (int k = b - 1; k >= 0; --k) {
-            if (balls[size_t(k)].pos > previousOld + s + 3) break;
-            previousOld = balls[size_t(k)].pos;
-            balls[size_t(k)].pos -= step;
-            PlaceBallSprite(path, balls[size_t(k)], false);
-        }
-        if (balls[size_t(b + 1)].pos + s != balls[size_t(b)].pos) return;
-    }
+    SyncBalls(path, visits_, BallSync::Shifted);
+    chain::CheckPath(path, ballSpacing());
+    if (result == chain::RollBackResult::Moving) return;
     unschedule(timer);
     path.rollingBack = false;
     const bool erased = l == 0 ? ClearSameTypeBalls(b, 0) : ClearSameTypeBalls1(b, 1);

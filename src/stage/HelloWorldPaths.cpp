@@ -5,6 +5,7 @@
 
 #include "engine/ActionInterval.h"
 #include "stage/HelloWorld.h"
+#include "stage/chain/ChainStep.h"
 #include "ui/StageArt.h"
 
 namespace {
@@ -117,15 +118,11 @@ void HelloWorld::BuildPath(const OnePathDes& des) {
             addChild(path.holeEaterSprite, 1);
         }
     }
+    chain::PreparePath(path);
     paths.push_back(std::move(path));
 }
 
-int HelloWorld::RoadZOrder(const OnePathDesInfo& path, int pos) {
-    if (path.roadZOrders.empty()) return 1;
-    auto it = path.roadZOrders.lower_bound(pos);
-    if (it == path.roadZOrders.end()) return path.roadZOrders.rbegin()->second;
-    return it->second;
-}
+int HelloWorld::RoadZOrder(const OnePathDesInfo& path, int pos) { return chain::ZOrderAt(path, pos); }
 
 bool HelloWorld::CheckTypeInList(int value, const std::vector<int>& list) {
     for (int v : list) {

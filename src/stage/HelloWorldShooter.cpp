@@ -144,6 +144,8 @@ bool HelloWorld::FireShot(const mc::Vec2& point, bool byTutorial) {
     f.vx = velocity.x;
     f.vy = velocity.y;
     f.type = colour;
+    f.x = start.x;
+    f.y = start.y;
     shot->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
     shot->setScale(scale);
     shot->setPosition(start);
@@ -208,8 +210,9 @@ void HelloWorld::FlyingScheduleSelector(float dt) {
             RemoveShot(i);
             return;
         }
-        const mc::Vec2 at = shot->getPosition();
-        const mc::Vec2 to(at.x + float(int(g * f.vx)), at.y + float(int(g * f.vy)));
+        f.x += float(int(g * f.vx));
+        f.y += float(int(g * f.vy));
+        const mc::Vec2 to(f.x, f.y);
         shot->setPosition(to);
         if (mc::Sprite* shadow = ShadowSprite(f.id)) shadow->setPosition(to.x - 2.f, to.y - 6.f);
         if (bounce && f.prop != power::kFireBall) {
@@ -226,17 +229,19 @@ void HelloWorld::FlyingScheduleSelector(float dt) {
             eraseStreak = 0;
             return;
         }
-        if (!shotStarts.empty()) {
-            const ShotStart first = shotStarts.front();
-            shotStarts.erase(shotStarts.begin());
-            mc::Sprite* stuck = BallSprite(first.id);
-            // A shot that has not moved since it was fired would stand there for ever.
-            if (stuck && int(stuck->getPositionX()) == first.x && int(stuck->getPositionY()) == first.y &&
-                FindBallSeqNum(first.id) < 0) {
-                RemoveBallSprites(first.id);
-            }
+    }
+    // Stuck-shot check, once every shot has had its step: a shot still standing where it was
+    // fired would stand there for ever. Checked after the whole loop so that a shot fired while
+    // an older one flies is looked at only after its own first step.
+    for (const ShotStart& start : shotStarts) {
+        for (size_t i = 0; i < flyingShots.size(); ++i) {
+            const FlyingDes& f = flyingShots[i];
+            if (f.id != start.id) continue;
+            if (int(f.x) == start.x && int(f.y) == start.y) RemoveShot(i);
+            break;
         }
     }
+    shotStarts.clear();
 }
 
 void HelloWorld::RemoveShot(size_t index) {
@@ -281,7 +286,7 @@ void HelloWorld::CheckCollisionScheduleSelector(float) {
         const FlyingDes f = flyingShots[i];
         mc::Sprite* shot = BallSprite(f.id);
         if (!shot) continue;
-        const mc::Vec2 at = shot->getPosition();
+        const mc::Vec2 at(f.x, f.y);
         const int x = int(at.x);
         const int y = int(at.y);
         if (x < 0 || x > 800 || y < 0 || y > 480) {
@@ -382,7 +387,7 @@ bool HelloWorld::InsertShot(const FlyingDes& f, mc::Sprite* shot, int l, int j) 
     const int last = int(path.points.size()) - 1;
     const int aheadStep = std::min(hit.pos + s, last);
     const int behindStep = std::max(hit.pos - s, 0);
-    const mc::Vec2 at = shot->getPosition();
+    const mc::Vec2 at(f.x, f.y);
     const bool inFront = CaculateDistanceBetween(at, path.points[size_t(aheadStep)]) <=
                          CaculateDistanceBetween(at, path.points[size_t(behindStep)]);
     if (!inFront && hit.type == balltype::kWaveEnd) return false;
@@ -440,14 +445,11 @@ void HelloWorld::PushOnePath(int l) {
         unschedule(timer);
         return;
     }
+    // Nothing on a path moves while the revive offer waits for the player.
+    if (ReviveOffered()) return;
     int k = -1;
-    for (int m = int(path.balls.size()) - 1; m >= 0; --m) {
-        if (path.balls[size_t(m)].id == path.heldBallId) {
-            k = m;
-            break;
-        }
-    }
-    if (k < 0) {
+    const chain::PushResult result = chain::PushStep(path, ballSpacing(), k, visits_);
+    if (result == chain::PushResult::Gone) {
         // The new ball is gone (erased by an item meanwhile): nothing to make room for.
         unschedule(timer);
         path.pushing = false;
@@ -455,22 +457,10 @@ void HelloWorld::PushOnePath(int l) {
         path.chainFree = true;
         return;
     }
-    const int s = ballSpacing();
-    int d = path.heldPos;
-    bool moved = false;
-    for (int m = k - 1; m >= 0; --m) {
-        BallDes& b = path.balls[size_t(m)];
-        d += s;
-        if (b.pos >= d) break;
-        b.pos = std::min(d, b.pos + 8);
-        PlaceBallSprite(path, b, true);
-        d = b.pos;
-        moved = true;
-    }
-    if (k > 0 && path.balls[size_t(k - 1)].pos < path.heldPos + s) return;
-    AdjustBallPos(l, path.heldBallId);
+    SyncBalls(path, visits_, BallSync::Pushed);
+    if (result == chain::PushResult::Waiting) return;
     unschedule(timer);
-    if (!moved) return;
+    if (result == chain::PushResult::Done) return;
     path.erasedCount = 0;
     path.comboCount = 0;
     path.chainStep = 0;

@@ -19,6 +19,8 @@ struct FlyingDes {
     int type = 0;
     int prop = 0;        // power-ball kind, kind 3 stored as 100
     int propColour = 0;
+    float x = 0.f;       // where the shot is (design points); its sprite and shadow follow
+    float y = 0.f;
 };
 
 // One running beetle.

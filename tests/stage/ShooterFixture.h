@@ -32,6 +32,8 @@ protected:
     void placeShot(int type, const mc::Vec2& at) {
         FlyingDes f;
         f.id = ++w->nextBallTag;
+        f.x = at.x;
+        f.y = at.y;
         f.type = type;
         // A ball's picture and shadow, as a fired shot has.
         mc::Sprite* s = w->CreateBallSprite(ball(f.id, type, 0, 0));

@@ -508,6 +508,8 @@ TEST_F(StoneTest, AStoneStopsAShotThatTouchesNoBall) {
     auto placeShot = [&](const mc::Vec2& at) {
         FlyingDes f;
         f.id = ++w->nextBallTag;
+        f.x = at.x;
+        f.y = at.y;
         f.type = 1;
         mc::Sprite* s = w->CreateBallSprite(ball(f.id, 1, 0, 0));
         ASSERT_NE(s, nullptr);
