@@ -321,6 +321,8 @@ constexpr long kShotInAirWait = 8;
 // A shot still on its way (briefly), an insertion or a roll-back.
 bool Busy(const HelloWorld& w) {
     if (!w.flyingShots.empty() && g_player.idle < kShotInAirWait) return true;
+    // Where shots bounce, a miss stays in the air until it hits: two at most at a time.
+    if (w.sceneInfo && w.sceneInfo->backMoveAdd != 0 && w.flyingShots.size() >= 2) return true;
     for (const OnePathDesInfo& p : w.paths) {
         if (!p.chainFree || p.pushing || p.rollingBack) return true;
     }
@@ -350,8 +352,11 @@ Plan Decide(HelloWorld& w) {
     mc::Vec2 aim;
     if (current.score >= 0.f) {
         aim = current.aim;
-    } else if (!AwardItemAim(w, aim) && !ThrowAway(w, aim)) {
-        return plan;
+    } else if (!AwardItemAim(w, aim)) {
+        // Where shots bounce, a thrown-away ball flies until it hits a chain: one in the air
+        // at a time, or they pile up into the chains.
+        const bool bouncing = w.sceneInfo && w.sceneInfo->backMoveAdd != 0;
+        if ((bouncing && !w.flyingShots.empty()) || !ThrowAway(w, aim)) return plan;
     }
     plan.kind = Plan::Shoot;
     plan.tap = TapPoint(w, Miss(w.gun->getPosition(), aim));

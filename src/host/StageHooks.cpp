@@ -31,7 +31,8 @@ nlohmann::ordered_json Paths(const HelloWorld& w) {
             const mc::Vec2 at = onPath ? p.points[size_t(b.pos)] : mc::Vec2(-100.f, -100.f);
             balls.push_back({b.id, b.type, b.pos, b.group, b.prop, b.frozen, at.x, at.y});
         }
-        paths.push_back({{"speed", p.speed}, {"fastEntry", p.fastEntry}, {"slowFactor", p.slowFactor}, {"balls", balls}});
+        paths.push_back({{"speed", p.speed}, {"fastEntry", p.fastEntry}, {"slowFactor", p.slowFactor}, {"balls", balls},
+                         {"chainFree", p.chainFree}, {"pushing", p.pushing}, {"heldBallId", p.heldBallId}});
     }
     return paths;
 }

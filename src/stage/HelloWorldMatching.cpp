@@ -89,11 +89,23 @@ void HelloWorld::BackScheduleSelector1(float) { BackOnePath(1); }
 bool HelloWorld::ClearSameTypeBallsOn(int a, int l) {
     if (l < 0 || size_t(l) >= paths.size() || l > 1) return false;
     OnePathDesInfo& path = paths[size_t(l)];
-    path.pushing = false;
-    if (l == 0) path.insertMark = false;
-    path.chainFree = true;
-    unschedule(l == 0 ? schedule_selector(HelloWorld::PushScheduleSelector)
-                      : schedule_selector(HelloWorld::PushScheduleSelector1));
+    // A push that has not made its room yet goes on: a check elsewhere on the path (a roll-back
+    // reaching contact), or the shot's move ending first, must not leave the new ball standing
+    // on the ball ahead of it. The push's own end checks for a match again.
+    if (!chain::PushRoomMade(path, ballSpacing())) {
+        if (l == 0) path.insertMark = false;
+        // An insertion at the front has no push of its own: the room an earlier one left
+        // unfinished is made by the push timer all the same.
+        schedule(l == 0 ? schedule_selector(HelloWorld::PushScheduleSelector)
+                        : schedule_selector(HelloWorld::PushScheduleSelector1),
+                 0.001f);
+    } else {
+        path.pushing = false;
+        if (l == 0) path.insertMark = false;
+        path.chainFree = true;
+        unschedule(l == 0 ? schedule_selector(HelloWorld::PushScheduleSelector)
+                          : schedule_selector(HelloWorld::PushScheduleSelector1));
+    }
     std::vector<BallDes>& balls = path.balls;
     const int count = int(balls.size());
     if (a < 0 || a >= count) return false;
@@ -455,6 +467,7 @@ void HelloWorld::BackOnePath(int l) {
         path.rollingBack = false;
         return;
     }
+    if (result == chain::RollBackResult::Waiting) return;
     SyncBalls(path, visits_, BallSync::Shifted);
     chain::CheckPath(path, ballSpacing());
     if (result == chain::RollBackResult::Moving) return;

@@ -399,9 +399,14 @@ bool HelloWorld::InsertShot(const FlyingDes& f, mc::Sprite* shot, int l, int j) 
     ball.path = l;
     ball.pos = inFront ? hit.pos + s : hit.pos;
     const int index = inFront ? j : j + 1;
+    // A shot landing while an earlier insertion still makes room has the ball ahead closer than
+    // S: the new ball goes in where that ball stands, never past it, and the push moves it on.
+    if (inFront && j > 0) ball.pos = std::min(ball.pos, path.balls[size_t(j - 1)].pos);
     mc::Sprite* hitSprite = BallSprite(hit.id);
     const mc::Vec2 target = inFront ? path.points[size_t(std::min(ball.pos, last))]
                                     : (hitSprite ? hitSprite->getPosition() : path.points[size_t(hit.pos)]);
+    // A push still making room for an earlier insertion goes on for it as well.
+    const bool earlierWaiting = path.pushing && !chain::PushRoomMade(path, s);
     path.balls.insert(path.balls.begin() + index, ball);
 
     if (hitSprite) shot->setZOrder(hitSprite->getZOrder());
@@ -411,6 +416,7 @@ bool HelloWorld::InsertShot(const FlyingDes& f, mc::Sprite* shot, int l, int j) 
     path.pushing = true;
     if (mc::Sprite* shadow = ShadowSprite(f.id)) shadow->setVisible(false);
     path.chainFree = false;
+    if (earlierWaiting) path.earlierHeldIds.push_back(path.heldBallId);
     path.heldBallId = ball.id;
     path.heldPos = ball.pos;
     mc::FiniteTimeAction* move = mc::MoveTo::create(0.1f, target);
@@ -498,7 +504,7 @@ void HelloWorld::MoveEnded(int l) {
         const bool erased = l == 0 ? ClearSameTypeBalls(k, 0) : ClearSameTypeBalls1(k, 1);
         if (!erased) eraseStreak = 0;
     }
-    path.chainFree = true;
+    if (!path.pushing) path.chainFree = true;
 }
 
 void HelloWorld::BallMoveCallBack(mc::Node* sprite) { BallMoveEnded(sprite, 0); }
@@ -519,5 +525,5 @@ void HelloWorld::BallMoveEnded(mc::Node* sprite, int which) {
     path.playerInsert = true;
     const bool erased = l == 0 ? ClearSameTypeBalls(0, 0) : ClearSameTypeBalls1(0, 1);
     if (!erased) eraseStreak = 0;
-    path.chainFree = true;
+    if (!path.pushing) path.chainFree = true;
 }

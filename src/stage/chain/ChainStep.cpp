@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 namespace chain {
 namespace {
@@ -20,6 +21,14 @@ float Facing(const mc::Vec2& from, const mc::Vec2& to, float current) {
     float base = 180.f;
     if (to.x > from.x) base = to.y > from.y ? 360.f : 0.f;
     return base - float(std::atan((to.y - from.y) / (to.x - from.x))) * 57.29747009277344f;
+}
+
+// Index of the ball with an id, searched from the rear, or -1.
+int FindHeld(const std::vector<BallDes>& balls, int id) {
+    for (int m = int(balls.size()) - 1; m >= 0; --m) {
+        if (balls[size_t(m)].id == id) return m;
+    }
+    return -1;
 }
 
 // Index of the held ball (heldBallId), searched from the rear; the front ball when it is gone.
@@ -109,14 +118,38 @@ AdvanceOutcome AdvancePath(OnePathDesInfo& path, const AdvanceRules& r, std::vec
         } else {
             b.pos += delta;
         }
+        // A long chain driven back stops at the first step of the lead-in; the balls ahead
+        // close up on it.
+        if (b.pos < 0) b.pos = 0;
     };
-    int heldFront = -1;
-    int heldRear = -2;
+    // The runs held by insertions: the one of heldBallId, and those still making room for
+    // earlier insertions. At most a few; kept in a small fixed array.
+    struct Run {
+        int front, rear;
+    };
+    Run held[4];
+    int heldRuns = 0;
     if (!path.chainFree) {
-        const int held = HeldIndex(path);
-        heldFront = FirstOfRun(balls, held, s);
-        heldRear = LastOfRun(balls, held, s);
+        const int k = HeldIndex(path);
+        held[heldRuns++] = {FirstOfRun(balls, k, s), LastOfRun(balls, k, s)};
+        for (int id : path.earlierHeldIds) {
+            const int m = FindHeld(balls, id);
+            if (m < 0) continue;
+            const Run run{FirstOfRun(balls, m, s), LastOfRun(balls, m, s)};
+            if (heldRuns < 4) {
+                held[heldRuns++] = run;
+            } else {
+                held[3].front = std::min(held[3].front, run.front);
+                held[3].rear = std::max(held[3].rear, run.rear);
+            }
+        }
     }
+    auto isHeld = [&](int k) {
+        for (int i = 0; i < heldRuns; ++i) {
+            if (k >= held[i].front && k <= held[i].rear) return true;
+        }
+        return false;
+    };
     bool driverNext = true;
     int drivingGroup = 0;
     int behind = 0;
@@ -131,7 +164,7 @@ AdvanceOutcome AdvancePath(OnePathDesInfo& path, const AdvanceRules& r, std::vec
             if (r.atHoleLimit && !r.retreat && !r.declined) return {AdvanceEvent::ReviveOffer, k};
             if (!r.retreat && !r.reverse) return {AdvanceEvent::Swallowed, k};
         }
-        if (k >= heldFront && k <= heldRear) {
+        if (isHeld(k)) {
             // Held by an insertion: the push moves these balls.
             behind = b.pos;
             behindGroup = b.group;
@@ -193,7 +226,13 @@ bool FastEntryStep(OnePathDesInfo& path, int step, int s, int finishDistance, st
         path.fastEntry = false;
         return true;
     }
-    const int stopAt = path.chainFree ? -1 : LastOfRun(balls, HeldIndex(path), s);
+    int stopAt = path.chainFree ? -1 : LastOfRun(balls, HeldIndex(path), s);
+    if (!path.chainFree) {
+        for (int id : path.earlierHeldIds) {
+            const int m = FindHeld(balls, id);
+            if (m >= 0) stopAt = std::max(stopAt, LastOfRun(balls, m, s));
+        }
+    }
     const int rear = int(balls.size()) - 1;
     int prevBefore = 0;
     bool prevMoved = false;
@@ -216,32 +255,71 @@ bool FastEntryStep(OnePathDesInfo& path, int step, int s, int finishDistance, st
     return false;
 }
 
+// The push works on the touching run around each ball still waiting for room (the inserted
+// ball, and earlier ones whose room a newer insertion interrupted), rear first: every ball
+// closer than S to the ball behind it moves towards S ahead of it, at most 8 steps a frame.
+// With one insertion that is exactly the room for the new ball.
 PushResult PushStep(OnePathDesInfo& path, int s, int& index, std::vector<Visit>& visits) {
     visits.clear();
     std::vector<BallDes>& balls = path.balls;
-    int k = -1;
-    for (int m = int(balls.size()) - 1; m >= 0; --m) {
-        if (balls[size_t(m)].id == path.heldBallId) {
-            k = m;
-            break;
-        }
+    // Earlier held balls that are gone have nothing left to wait for.
+    auto& earlier = path.earlierHeldIds;
+    earlier.erase(std::remove_if(earlier.begin(), earlier.end(),
+                                 [&](int id) { return FindHeld(balls, id) < 0 || id == path.heldBallId; }),
+                  earlier.end());
+    int k = FindHeld(balls, path.heldBallId);
+    if (k < 0 && !earlier.empty()) {
+        // The inserted ball went (erased by an item): the push goes on for the earlier ones.
+        path.heldBallId = earlier.back();
+        earlier.pop_back();
+        k = FindHeld(balls, path.heldBallId);
+        path.heldPos = balls[size_t(k)].pos;
     }
     index = k;
     if (k < 0) return PushResult::Gone;
-    int d = path.heldPos;
+    const int last = int(path.points.size()) - 1;
     bool moved = false;
-    for (int m = k - 1; m >= 0; --m) {
-        BallDes& b = balls[size_t(m)];
-        d += s;
-        if (b.pos >= d) break;
-        visits.push_back({m, b.pos});
-        b.pos = std::min(d, b.pos + kPushLimit);
-        d = b.pos;
-        moved = true;
-    }
-    if (k > 0 && balls[size_t(k - 1)].pos < path.heldPos + s) return PushResult::Waiting;
+    bool pending = false;
+    auto pushRun = [&](int held) {
+        const int front = FirstOfRun(balls, held, s);
+        const int rear = LastOfRun(balls, held, s);
+        for (int m = rear - 1; m >= front; --m) {
+            BallDes& b = balls[size_t(m)];
+            const int target = std::min(balls[size_t(m) + 1].pos + s, last);
+            if (b.pos >= target) continue;
+            visits.push_back({m, b.pos});
+            b.pos = std::min(target, b.pos + kPushLimit);
+            moved = true;
+            if (b.pos < target) pending = true;
+        }
+    };
+    pushRun(k);
+    for (int id : earlier) pushRun(FindHeld(balls, id));
+    if (pending) return PushResult::Waiting;
+    earlier.clear();
     CloseUp(path, k, s, visits);
     return moved ? PushResult::DoneMoved : PushResult::Done;
+}
+
+bool PushRoomMade(const OnePathDesInfo& path, int s) {
+    if (!path.pushing) return true;
+    const std::vector<BallDes>& balls = path.balls;
+    const int last = int(path.points.size()) - 1;
+    auto runMade = [&](int id) {
+        const int k = FindHeld(balls, id);
+        if (k < 0) return true;
+        const int front = FirstOfRun(balls, k, s);
+        const int rear = LastOfRun(balls, k, s);
+        for (int m = rear - 1; m >= front; --m) {
+            if (balls[size_t(m)].pos < std::min(balls[size_t(m) + 1].pos + s, last)) return false;
+        }
+        return true;
+    };
+    if (!runMade(path.heldBallId)) return false;
+    for (int id : path.earlierHeldIds) {
+        if (!runMade(id)) return false;
+    }
+    return true;
 }
 
 void CloseUp(OnePathDesInfo& path, int from, int s, std::vector<Visit>& visits) {
@@ -249,9 +327,10 @@ void CloseUp(OnePathDesInfo& path, int from, int s, std::vector<Visit>& visits) 
     for (int k = from - 1; k >= 0; --k) {
         BallDes& ahead = balls[size_t(k)];
         const BallDes& behind = balls[size_t(k) + 1];
-        if (ahead.pos - behind.pos < s) {
+        const int target = std::min(behind.pos + s, int(path.points.size()) - 1);
+        if (ahead.pos < target) {
             visits.push_back({k, ahead.pos});
-            ahead.pos = behind.pos + s;
+            ahead.pos = target;
         }
     }
 }
@@ -277,10 +356,16 @@ RecoilResult RecoilStep(OnePathDesInfo& path, int s, std::vector<Visit>& visits)
     }
     visits.push_back({f, balls[size_t(f)].pos});
     balls[size_t(f)].pos -= path.recoilSpeed;
-    for (int k = f + 1; k < int(balls.size()); ++k) {
-        if (balls[size_t(k)].pos < balls[size_t(k - 1)].pos - s - 3) break;
-        visits.push_back({k, balls[size_t(k)].pos});
-        balls[size_t(k)].pos = balls[size_t(k - 1)].pos - s;
+    int end = f + 1;
+    for (; end < int(balls.size()); ++end) {
+        if (balls[size_t(end)].pos < balls[size_t(end - 1)].pos - s - 3) break;
+        visits.push_back({end, balls[size_t(end)].pos});
+        balls[size_t(end)].pos = balls[size_t(end - 1)].pos - s;
+    }
+    // The segment's rear end never goes back past the first step of the lead-in.
+    if (balls[size_t(end - 1)].pos < 0) {
+        const int shift = std::min(-balls[size_t(end - 1)].pos, path.recoilSpeed);
+        for (int k = f; k < end; ++k) balls[size_t(k)].pos = std::max(0, balls[size_t(k)].pos + shift);
     }
     path.erasingIds.clear();
     const int group = balls[size_t(f)].group;
@@ -303,6 +388,15 @@ RollBackResult RollBackStep(OnePathDesInfo& path, int s, float frameFactor, int&
     }
     index = b;
     if (b < 0) return RollBackResult::Gone;
+    if (!path.chainFree) {
+        // An insertion in the rolling segment pushes it forward: the roll-back waits for it.
+        const int held = FindHeld(balls, path.heldBallId);
+        if (held >= 0 && held <= b + 1) return RollBackResult::Waiting;
+        for (int id : path.earlierHeldIds) {
+            const int m = FindHeld(balls, id);
+            if (m >= 0 && m <= b + 1) return RollBackResult::Waiting;
+        }
+    }
     // A gap of zero or less means contact: a shot that went in behind ball b has filled it, and
     // stepping by a negative gap would throw the segment forward.
     if (balls[size_t(b + 1)].pos + s >= balls[size_t(b)].pos) return RollBackResult::Contact;
@@ -328,10 +422,22 @@ void CheckPath(const OnePathDesInfo& path, int spacing) {
     const std::vector<BallDes>& balls = path.balls;
     const bool free = path.chainFree && !path.pushing;
     for (size_t k = 0; k < balls.size(); ++k) {
-        assert(balls[k].pos >= 0 && size_t(balls[k].pos) < path.points.size() && "a ball left its path");
-        if (k == 0) continue;
-        assert(balls[k - 1].pos >= balls[k].pos && "balls out of order along their path");
-        assert((!free || balls[k - 1].pos - balls[k].pos >= spacing - kPushLimit) && "neighbours overlap");
+        const bool inside = balls[k].pos >= 0 && size_t(balls[k].pos) < path.points.size();
+        const bool ordered = k == 0 || balls[k - 1].pos >= balls[k].pos;
+        // Balls past the hole are swallowed one a frame; they may stand together there.
+        const bool spaced = k == 0 || !free || balls[k - 1].pos >= path.holeStep() ||
+                            balls[k - 1].pos - balls[k].pos >= spacing - kPushLimit;
+        if (inside && ordered && spaced) continue;
+        // Say where before stopping: the balls around the fault, front first.
+        std::fprintf(stderr, "chain fault at ball %zu (id %d):", k, balls[k].id);
+        for (size_t j = k >= 3 ? k - 3 : 0; j < balls.size() && j <= k + 3; ++j) {
+            std::fprintf(stderr, " [%d %d g%d]", balls[j].id, balls[j].pos, balls[j].group);
+        }
+        std::fprintf(stderr, " chainFree %d pushing %d held %d recoil %d rollback %d\n", int(path.chainFree),
+                     int(path.pushing), path.heldBallId, int(path.recoiling), int(path.rollingBack));
+        assert(inside && "a ball left its path");
+        assert(ordered && "balls out of order along their path");
+        assert(spaced && "neighbours overlap");
     }
 #else
     (void)path;

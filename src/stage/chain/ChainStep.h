@@ -104,6 +104,9 @@ enum class PushResult {
 // One frame of an insertion push: the balls ahead of the inserted ball (heldBallId) move
 // forward at most 8 steps a frame until it has room; `index` is its index.
 PushResult PushStep(OnePathDesInfo& path, int spacing, int& index, std::vector<Visit>& visits);
+// True when no push runs, its ball is gone or the front ball, or the ball ahead of it stands at
+// least S ahead of heldPos.
+bool PushRoomMade(const OnePathDesInfo& path, int spacing);
 // From ball `index` towards the front, every ball closer than S to the one behind it moves to
 // exactly S ahead of it.
 void CloseUp(OnePathDesInfo& path, int index, int spacing, std::vector<Visit>& visits);
@@ -113,8 +116,9 @@ enum class RecoilResult { Waiting, Moved, Over };
 RecoilResult RecoilStep(OnePathDesInfo& path, int spacing, std::vector<Visit>& visits);
 
 // One frame of a roll-back (rollBackId, rollBackTicks, rollBackSpeed). `index` is the rear end
-// of the rolling segment when the result is Contact.
-enum class RollBackResult { Gone, Moving, Contact };
+// of the rolling segment when the result is Contact. It waits while an insertion in the rolling
+// segment (or at its rear end) makes room, or it would roll balls back into balls being pushed.
+enum class RollBackResult { Gone, Waiting, Moving, Contact };
 RollBackResult RollBackStep(OnePathDesInfo& path, int spacing, float frameFactor, int& index,
                             std::vector<Visit>& visits);
 

@@ -64,6 +64,9 @@ struct OnePathDesInfo {
     int rollBackSpeed = 0;
     bool playerInsert = true;
     int bonusSteps = 0;               // steps of the victory run on this path
+    // Balls inserted earlier whose room was still being made when a newer insertion took the
+    // hold (heldBallId): the push makes their room too, and the chain update leaves their runs.
+    std::vector<int> earlierHeldIds;
     // Filled with the points at set-up, one entry per point: the facing of a ball standing on
     // the point (degrees clockwise, from the point before it) and the z-order of its road.
     std::vector<float> pointAngles;
