@@ -255,8 +255,8 @@ bool FastEntryStep(OnePathDesInfo& path, int step, int s, int finishDistance, st
     return false;
 }
 
-// The push works on the touching run around each ball still waiting for room (the inserted
-// ball, and earlier ones whose room a newer insertion interrupted), rear first: every ball
+// The push makes room for each ball still waiting for it (the inserted ball, and earlier ones
+// whose room a newer insertion interrupted): from that ball towards the front, every ball
 // closer than S to the ball behind it moves towards S ahead of it, at most 8 steps a frame.
 // With one insertion that is exactly the room for the new ball.
 PushResult PushStep(OnePathDesInfo& path, int s, int& index, std::vector<Visit>& visits) {
@@ -280,13 +280,12 @@ PushResult PushStep(OnePathDesInfo& path, int s, int& index, std::vector<Visit>&
     const int last = int(path.points.size()) - 1;
     bool moved = false;
     bool pending = false;
+    // From a held ball towards the front, until a ball already stands S ahead of the one behind.
     auto pushRun = [&](int held) {
-        const int front = FirstOfRun(balls, held, s);
-        const int rear = LastOfRun(balls, held, s);
-        for (int m = rear - 1; m >= front; --m) {
+        for (int m = held - 1; m >= 0; --m) {
             BallDes& b = balls[size_t(m)];
             const int target = std::min(balls[size_t(m) + 1].pos + s, last);
-            if (b.pos >= target) continue;
+            if (b.pos >= target) break;
             visits.push_back({m, b.pos});
             b.pos = std::min(target, b.pos + kPushLimit);
             moved = true;
@@ -307,13 +306,7 @@ bool PushRoomMade(const OnePathDesInfo& path, int s) {
     const int last = int(path.points.size()) - 1;
     auto runMade = [&](int id) {
         const int k = FindHeld(balls, id);
-        if (k < 0) return true;
-        const int front = FirstOfRun(balls, k, s);
-        const int rear = LastOfRun(balls, k, s);
-        for (int m = rear - 1; m >= front; --m) {
-            if (balls[size_t(m)].pos < std::min(balls[size_t(m) + 1].pos + s, last)) return false;
-        }
-        return true;
+        return k <= 0 || balls[size_t(k) - 1].pos >= std::min(balls[size_t(k)].pos + s, last);
     };
     if (!runMade(path.heldBallId)) return false;
     for (int id : path.earlierHeldIds) {
