@@ -103,12 +103,17 @@ void HelloWorld::PlaceBall(OnePathDesInfo& path, const BallDes& ball, mc::Sprite
 void HelloWorld::SyncBalls(OnePathDesInfo& path, const std::vector<chain::Visit>& visits, BallSync how) {
     for (const chain::Visit& v : visits) {
         const BallDes& b = path.balls[size_t(v.index)];
+        // A ball that stays in the off-screen lead-in has nothing to show (every point there is
+        // the same off-screen point, and its sprite was hidden when it got there): its sprite is
+        // placed on its way onto the road.
+        if (b.pos < kPathLeadIn && v.before < kPathLeadIn) continue;
         mc::Sprite* sprite = BallSprite(b.id);
         if (!sprite) continue;
         switch (how) {
             case BallSync::Rolled:
-                // The chain update shows a ball from the frame after it passed the first point.
-                sprite->setVisible(v.before > kPathLeadIn - 1);
+                // The chain update shows a ball from the frame after it passed the first point,
+                // and hides it as it goes back into the lead-in.
+                sprite->setVisible(v.before > kPathLeadIn - 1 && b.pos > kPathLeadIn - 1);
                 if (b.pos != v.before) PlaceBall(path, b, sprite, true);
                 break;
             case BallSync::Entered:
