@@ -6,8 +6,9 @@ stage and seed asked for and checks the chains between consecutive frames:
 
   jump     a ball moves forward more than 8 steps in one frame, outside a fast entry of its path
            and outside a decided stage (a declined revive drains the chains at 48 times the speed)
-  overlap  two neighbours stand closer than spacing - 8, outside an insertion (a path is excused
-           for 12 frames after a ball that was not there before shows up inside the chain or in view)
+  overlap  two neighbours stand closer than spacing - 8, outside an insertion (while the runner's
+           path line says pushing or not chainFree; a runner without those fields: for 12 frames
+           after a ball that was not there before shows up inside the chain or in view)
   offer    a ball moves while the revive offer stays open
 
 Usage: tools/chain_sweep.py [--runner build/marblechain] [--stages 1-108] [--seeds 1-3] [-j 4]
@@ -92,7 +93,11 @@ def check_run(runner, stage, seed, spacing):
                     elif d > PUSH_LIMIT and not fast and not st["stageEnding"]:
                         faults["jump"].append((frame, p, b[0], d))
         for p, path in enumerate(paths):
-            if frame - grace.get(p, -10**9) <= INSERT_GRACE:
+            if "pushing" in path:
+                # The runner says when an insertion holds the path.
+                if path["pushing"] or not path["chainFree"]:
+                    continue
+            elif frame - grace.get(p, -10**9) <= INSERT_GRACE:
                 continue
             balls = path["balls"]
             for k in range(1, len(balls)):
