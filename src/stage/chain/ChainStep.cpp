@@ -280,20 +280,28 @@ PushResult PushStep(OnePathDesInfo& path, int s, int& index, std::vector<Visit>&
     const int last = int(path.points.size()) - 1;
     bool moved = false;
     bool pending = false;
-    // From a held ball towards the front, until a ball already stands S ahead of the one behind.
-    auto pushRun = [&](int held) {
-        for (int m = held - 1; m >= 0; --m) {
-            BallDes& b = balls[size_t(m)];
-            const int target = std::min(balls[size_t(m) + 1].pos + s, last);
-            if (b.pos >= target) break;
-            visits.push_back({m, b.pos});
-            b.pos = std::min(target, b.pos + kPushLimit);
-            moved = true;
-            if (b.pos < target) pending = true;
+    // One walk from the rear-most ball waiting for room towards the front, so that no ball moves
+    // twice in a frame; it ends at the first ball already S ahead of the one behind it once it is
+    // past the front-most waiting ball.
+    int rearHeld = k;
+    int frontHeld = k;
+    for (int id : earlier) {
+        const int m = FindHeld(balls, id);
+        rearHeld = std::max(rearHeld, m);
+        frontHeld = std::min(frontHeld, m);
+    }
+    for (int m = rearHeld - 1; m >= 0; --m) {
+        BallDes& b = balls[size_t(m)];
+        const int target = std::min(balls[size_t(m) + 1].pos + s, last);
+        if (b.pos >= target) {
+            if (m < frontHeld) break;
+            continue;
         }
-    };
-    pushRun(k);
-    for (int id : earlier) pushRun(FindHeld(balls, id));
+        visits.push_back({m, b.pos});
+        b.pos = std::min(target, b.pos + kPushLimit);
+        moved = true;
+        if (b.pos < target) pending = true;
+    }
     if (pending) return PushResult::Waiting;
     earlier.clear();
     CloseUp(path, k, s, visits);
