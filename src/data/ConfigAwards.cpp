@@ -1,5 +1,6 @@
 // Award, task, text and tuning files.
 #include "data/CConfigFileMgr.h"
+#include "data/DataRanges.h"
 #include "data/XmlRead.h"
 
 using namespace xmlread;
@@ -122,5 +123,7 @@ int CConfigFileMgr::LoadItemConfig() {
           ChildInt(r, "MaxContinusBall", survivalMaxContinusBall) && ChildInt(r, "AddBall", survivalAddBall)))
         return 0;
     if (!ChildInt(r, "BallSize", survivalBallSize)) survivalBallSize = -1;
+    dataranges::ClampSurvival(survivalMaxSpeed, survivalAddSpeed, survivalMinContinusBall, survivalMaxContinusBall,
+                              survivalAddBall, survivalBallSize, "Survival.xml");
     return 1;
 }

@@ -1,5 +1,6 @@
 // "Balls.xml", "Guns.xml" and "Skill.xml".
 #include "data/CConfigFileMgr.h"
+#include "data/DataRanges.h"
 #include "data/XmlRead.h"
 
 using namespace xmlread;
@@ -110,6 +111,7 @@ int CConfigFileMgr::LoadBallConfig() {
         int id = 0;
         BallDesInfo ball;
         if (!ReadInt(e, "id", id) || !ReadBall(e, ball)) return 0;
+        dataranges::ClampBall(ball, "Balls.xml");
         balls_.emplace(id, std::move(ball));
     }
     return 1;
@@ -123,6 +125,7 @@ int CConfigFileMgr::LoadGunConfig() {
         GunDes gun;
         if (!(ReadInt(e, "id", id) && ReadGunAttributes(e, gun) && ReadGunPositions(e, gun) && ReadGunLists(e, gun)))
             return 0;
+        dataranges::ClampGun(gun, "Guns.xml");
         guns_.emplace(id, std::move(gun));
     }
     return 1;
@@ -138,6 +141,7 @@ int CConfigFileMgr::LoadSkillConfig() {
         for (const TiXmlElement* lv = e->FirstChildElement("Lv"); lv; lv = lv->NextSiblingElement("Lv")) {
             SkillDes level;
             if (!ReadSkillLevel(lv, level)) return 0;
+            dataranges::ClampSkillLevel(level, "Skill.xml");
             levels.push_back(level);
         }
         skills_.emplace(id, std::move(levels));

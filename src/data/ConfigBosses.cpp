@@ -1,5 +1,6 @@
 // "Boss.xml", "SceneBossSpecialSkill.xml" and "SceneSpecialDes.xml".
 #include "data/CConfigFileMgr.h"
+#include "data/DataRanges.h"
 #include "data/XmlRead.h"
 
 using namespace xmlread;
@@ -54,6 +55,7 @@ int CConfigFileMgr::LoadBossConfig() {
         int id = 0;
         BossDesInfo boss;
         if (!ReadInt(e, "ID", id) || !ReadBoss(e, boss)) return 0;
+        dataranges::ClampBoss(boss, "Boss.xml");
         bosses_.emplace(id, boss);
     }
     return 1;
@@ -68,6 +70,7 @@ int CConfigFileMgr::LoadSpecialBossSkillsConfig() {
         if (!(ReadInt(e, "ID", id) && ReadSkillLists<TwoNum>(e, "NomalSkill", 2, skills.normalSkills, FillTwo) &&
               ReadSkillLists<FiveNum>(e, "SpecialSkill", 6, skills.specialSkills, FillSix)))
             return 0;
+        dataranges::ClampBossSkills(skills, "SceneBossSpecialSkill.xml");
         bossSkills_.emplace(id, std::move(skills));
     }
     return 1;

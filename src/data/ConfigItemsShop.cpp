@@ -1,5 +1,6 @@
 // "NormalItem.xml", "SpecialItems.xml", "Shop.xml" and the level override "ItemLevel.xml".
 #include "data/CConfigFileMgr.h"
+#include "data/DataRanges.h"
 #include "data/XmlRead.h"
 #include "progress/CGameStatusMgr.h"
 
@@ -81,6 +82,7 @@ int CConfigFileMgr::LoadNormalItemsConfig() {
               ReadText(e, "Image2", item.image2) && ReadFloat(e, "Scale", item.scale) &&
               ReadFloat(e, "Posx", item.posX) && ReadFloat(e, "Posy", item.posY)))
             return 0;
+        dataranges::ClampNormalItem(item, "NormalItem.xml");
         normalItems_.emplace(id, item);
     }
     return 1;
@@ -96,6 +98,7 @@ int CConfigFileMgr::LoadSpecialInfoConfig() {
               ReadText(e, "Image1", item.image1) && ReadText(e, "Image2", item.image2) &&
               ReadText(e, "Name", item.name)))
             return 0;
+        dataranges::ClampSpecialItem(item, "SpecialItems.xml");
         specialItems_.emplace(id, item);
     }
     return 1;
@@ -104,10 +107,11 @@ int CConfigFileMgr::LoadSpecialInfoConfig() {
 int CConfigFileMgr::LoadShopInfoConfig() {
     XmlFile xml;
     if (!OpenFile("Shop.xml", xml)) return 0;
-    if (!ReadShopProps(Child(xml.root, "props"), shop_.props)) return 0;
-    if (!ReadShopGuns(Child(xml.root, "Guns"), shop_.guns)) return 0;
-    if (!ReadShopMoney(Child(xml.root, "Money"), shop_)) return 0;
-    return 1;
+    const int ok = ReadShopProps(Child(xml.root, "props"), shop_.props) &&
+                   ReadShopGuns(Child(xml.root, "Guns"), shop_.guns) && ReadShopMoney(Child(xml.root, "Money"), shop_);
+    // What was read before a failure stays, so it passes the rules as well.
+    dataranges::ClampShop(shop_, "Shop.xml");
+    return ok;
 }
 
 int CConfigFileMgr::LoadSKillLevelConfig() {

@@ -1,5 +1,6 @@
 // Stage files ("Scene.xml", "DailyBossScene.xml") and the stage map ("MapPos.xml").
 #include "data/CConfigFileMgr.h"
+#include "data/DataRanges.h"
 #include "data/XmlRead.h"
 
 using namespace xmlread;
@@ -245,6 +246,7 @@ int CConfigFileMgr::LoadSelectStageConfig() {
         if (!(ReadText(e, "Image", piece.image) && ReadFloat(e, "PosX", piece.posX) &&
               ReadFloat(e, "PosY", piece.posY)))
             return 0;
+        dataranges::ClampMapElement(piece, "MapPos.xml");
         mapElements_.push_back(piece);
     }
     const TiXmlElement* poses = Child(xml.root, "Poses");

@@ -18,6 +18,10 @@ namespace {
 // file of a few megabytes of "<a>" would overflow the stack. Refuse anything this deep.
 const int kMaxDepth = 256;
 
+// NULs after a parse copy: a UTF-8 lead byte claims at most 4 bytes (TinyXML's table, up to 6
+// in old encodings), and the parser may look one byte further.
+const size_t kParsePadding = 8;
+
 size_t SkipPast(const std::string& text, size_t from, const char* end) {
     size_t at = text.find(end, from);
     return at == std::string::npos ? text.size() : at + strlen(end);
@@ -83,8 +87,11 @@ bool Open(const char* name, XmlFile& file) {
     std::string bytes;
     if (!mc::FileUtils::instance().getFileData(name, bytes) || bytes.empty()) return false;
     if (!NestingIsShallow(bytes)) return false;
-    // std::string keeps a terminator after its bytes, as Parse needs; an embedded NUL ends the text.
-    // Tab size 0 turns off row and column tracking, a seventh of the parse time.
+    // TinyXML steps over a whole UTF-8 sequence from its lead byte, so a file that ends inside
+    // one would be read past a single terminator: the copy ends in more NULs than any step. An
+    // embedded NUL ends the text. Tab size 0 turns off row and column tracking, a seventh of the
+    // parse time.
+    bytes.append(kParsePadding, '\0');
     file.root = nullptr;
     file.doc = std::make_unique<TiXmlDocument>();
     file.doc->SetTabSize(0);

@@ -1,5 +1,7 @@
 #include "engine/ArmatureData.h"
 
+#include "engine/Checked.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -13,9 +15,15 @@ namespace {
 
 using nlohmann::json;
 
+// Animation values stay within this magnitude: positions, angles and frame numbers far beyond
+// any animation, small enough that sums of them stay finite.
+const double kMaxNumber = 1e7;
+
 float number(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return (it != j.end() && it->is_number()) ? it->get<float>() : fallback;
+    if (it == j.end() || !it->is_number()) return fallback;
+    // A double narrowed to float past its range is undefined; beyond the bound it is clamped.
+    return float(clampReal(it->get<double>(), -kMaxNumber, kMaxNumber));
 }
 
 std::string text(const json& j, const char* key) {
@@ -101,7 +109,7 @@ bool parseArmatureJson(const std::string& src, ArmatureData& out) {
         bone.name = text(b, "name");
         bone.parent = text(b, "parent");
         bone.image = text(b, "image");
-        bone.z = int(number(b, "z", float(index++)));
+        bone.z = saturate<int>(double(number(b, "z", float(index++))));
         bone.rest = readPose(b, BonePose());
         // Parents come first, so a bone's parent must be known already.
         if (bone.name.empty() || rests.count(bone.name) || (!bone.parent.empty() && !rests.count(bone.parent)))

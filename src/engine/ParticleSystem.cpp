@@ -35,6 +35,11 @@ bool parseParticleConfig(const std::string& plist, ParticleConfig& c) {
     if (d["emitterType"].asInt(0) != 0) return false;
     c = ParticleConfig();
     c.maxParticles = std::max(0, d["maxParticles"].asInt());
+    if (c.maxParticles > ParticleConfig::kMaxParticles) {
+        TextureCache::instance().logMissingOnce(
+            "particle limit clamped to " + std::to_string(ParticleConfig::kMaxParticles), plist);
+        c.maxParticles = ParticleConfig::kMaxParticles;
+    }
     c.duration = d["duration"].asFloat(-1.f);
     c.angle = d["angle"].asFloat();
     c.angleVar = d["angleVariance"].asFloat();
@@ -115,7 +120,8 @@ ParticleSystemQuad* ParticleSystemQuad::createWithConfig(const ParticleConfig& c
     p->texture_ = texture;
     if (texture) texture->retain();
     p->anchor_ = Vec2(0.5f, 0.5f);
-    p->particles_.reserve(size_t(config.maxParticles));
+    p->config_.maxParticles = std::min(std::max(0, config.maxParticles), ParticleConfig::kMaxParticles);
+    p->particles_.reserve(size_t(p->config_.maxParticles));
     p->autorelease();
     return p;
 }
@@ -125,7 +131,7 @@ ParticleSystemQuad::~ParticleSystemQuad() {
 }
 
 void ParticleSystemQuad::setTotalParticles(int n) {
-    config_.maxParticles = std::max(0, n);
+    config_.maxParticles = std::min(std::max(0, n), ParticleConfig::kMaxParticles);
     if (int(particles_.size()) > config_.maxParticles) particles_.resize(size_t(config_.maxParticles));
     particles_.reserve(size_t(config_.maxParticles));
 }

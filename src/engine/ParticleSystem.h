@@ -14,6 +14,8 @@ namespace mc {
 // What the plist describes; angles in degrees (counter-clockwise, 0 = right), sizes in points,
 // times in seconds, colours 0..1. A field "...Var" is the ± variance of the field before it.
 struct ParticleConfig {
+    // The game's emitters use at most a hundred; a file asking for more is clamped to this.
+    static constexpr int kMaxParticles = 4000;
     int maxParticles = 0;
     float duration = -1.f;  // -1 emits for ever
     float emissionRate = 0.f;  // per second; maxParticles / lifespan when the plist has none

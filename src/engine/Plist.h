@@ -1,9 +1,11 @@
 #pragma once
 // A small reader of XML property lists (atlases, particle emitters) into a value tree.
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Checked.h"
 #include "engine/Types.h"
 
 namespace mc {
@@ -23,8 +25,13 @@ struct PlistValue {
     bool has(const std::string& key) const { return kind == Dict && dict.count(key) != 0; }
     // Conversions that accept any scalar kind ("12" as a string reads as 12).
     double asDouble(double fallback = 0.0) const;
-    float asFloat(float fallback = 0.f) const { return float(asDouble(fallback)); }
-    int asInt(int fallback = 0) const { return int(asDouble(fallback)); }
+    // Finite reals only: "nan", "inf" and values past the float range read as fallback.
+    float asFloat(float fallback = 0.f) const {
+        const double v = asDouble(fallback);
+        return std::isfinite(v) && std::fabs(v) <= 3.4e38 ? float(v) : fallback;
+    }
+    // Saturating: a count of 1e300 reads as INT_MAX, NaN as 0.
+    int asInt(int fallback = 0) const { return saturate<int>(asDouble(fallback)); }
     bool asBool(bool fallback = false) const;
     const std::string& asString() const { return text; }
 };

@@ -1,12 +1,20 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mc {
 
 namespace {
 // 1e-9 s, plus the float rounding of the interval (0.1f is a little above 0.1).
 double tolerance(double interval) { return 1e-9 + interval * 1.2e-7; }
+
+// An interval read from data may be "inf", NaN or huge; with an infinite interval the tolerance
+// is infinite too and the timer would fire every frame. Such a timer waits about 31 years.
+const double kMaxInterval = 1e9;
+double checkedInterval(double interval) {
+    return std::isnan(interval) || interval > kMaxInterval ? kMaxInterval : interval;
+}
 }  // namespace
 
 Scheduler::Timer* Scheduler::find(const Ref* target, SEL_SCHEDULE selector) {
@@ -25,7 +33,7 @@ Scheduler::Timer& Scheduler::add(Ref* target, double interval, bool once, bool p
     timers_.emplace_back();
     Timer& t = timers_.back();
     t.target = target;
-    t.interval = interval;
+    t.interval = checkedInterval(interval);
     t.once = once;
     t.birth = frame_;
     t.paused = paused || (target && paused_.count(target));
@@ -34,7 +42,7 @@ Scheduler::Timer& Scheduler::add(Ref* target, double interval, bool once, bool p
 
 void Scheduler::schedule(Ref* target, SEL_SCHEDULE selector, float interval, bool paused) {
     if (Timer* t = find(target, selector)) {
-        t->interval = interval;
+        t->interval = checkedInterval(interval);
         t->once = false;
         return;
     }
@@ -44,7 +52,7 @@ void Scheduler::schedule(Ref* target, SEL_SCHEDULE selector, float interval, boo
 
 void Scheduler::scheduleOnce(Ref* target, SEL_SCHEDULE selector, float delay, bool paused) {
     if (Timer* t = find(target, selector)) {
-        t->interval = delay;
+        t->interval = checkedInterval(delay);
         t->once = true;
         return;
     }
@@ -54,7 +62,7 @@ void Scheduler::scheduleOnce(Ref* target, SEL_SCHEDULE selector, float delay, bo
 
 void Scheduler::schedule(Callback fn, Ref* target, float interval, const std::string& key, bool paused) {
     if (Timer* t = find(target, key)) {
-        t->interval = interval;
+        t->interval = checkedInterval(interval);
         t->once = false;
         t->fn = std::move(fn);
         return;

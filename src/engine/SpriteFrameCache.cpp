@@ -1,6 +1,8 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/Plist.h"
 #include "engine/TextureCache.h"
@@ -76,12 +78,16 @@ const std::vector<SpriteFrame*>& SpriteFrameCache::frameRun(const char* format, 
     auto found = runs_.find(runKey_);
     if (found != runs_.end()) return found->second;
     std::vector<SpriteFrame*>& frames = runs_[runKey_];
+    // A frame count from a data file can be anything; no animation of the game has more than a
+    // few dozen frames, so a run stops after kMaxFrameRun names (and i never wraps past INT_MAX).
+    const long long end = std::min<long long>(last, static_cast<long long>(first) + kMaxFrameRun - 1);
+    if (end < last) TextureCache::instance().logMissingOnce("frame run cut to " + std::to_string(kMaxFrameRun) + " frames", format);
     char name[96];
-    for (int i = first; i <= last; ++i) {
+    for (long long i = first; i <= end; ++i) {
         if (hasLead) {
-            std::snprintf(name, sizeof name, format, lead, i);
+            std::snprintf(name, sizeof name, format, lead, int(i));
         } else {
-            std::snprintf(name, sizeof name, format, i);
+            std::snprintf(name, sizeof name, format, int(i));
         }
         if (SpriteFrame* f = findSpriteFrame(name)) frames.push_back(f);
     }

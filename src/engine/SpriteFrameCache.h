@@ -26,7 +26,9 @@ public:
     bool isFileLoaded(const std::string& plist) const { return files_.count(plist) != 0; }
     // The frames named by a printf format for each number first..last (the format takes `lead`
     // before that number when hasLead), skipping names the cache lacks. Kept until a frame is
-    // added, replaced or removed: animations ask for the same run again and again.
+    // added, replaced or removed: animations ask for the same run again and again. At most
+    // kMaxFrameRun numbers are tried.
+    static constexpr int kMaxFrameRun = 1000;
     const std::vector<SpriteFrame*>& frameRun(const char* format, bool hasLead, int lead, int first, int last);
 
     void removeSpriteFramesFromFile(const std::string& plist);

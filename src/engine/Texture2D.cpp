@@ -64,8 +64,24 @@ bool JpegSize(const std::string& b, int& width, int& height) {
     return false;
 }
 
-// Straight RGBA, top row first.
+}  // namespace
+
+bool ReadImageSize(const std::string& bytes, int& width, int& height) {
+    int w = 0, h = 0;
+    if (!PngSize(bytes, w, h) && !JpegSize(bytes, w, h)) return false;
+    if (w > kMaxPictureSide || h > kMaxPictureSide || int64_t(w) * h > kMaxPicturePixels) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+namespace {
+
+// Straight RGBA, top row first. Only a PNG or JPEG whose header gives a size within the limits
+// is handed to the decoder: a header may claim any size, and the decoder allocates it first.
 bool DecodeImage(const std::string& bytes, std::vector<uint8_t>& px, int& w, int& h) {
+    int headerW = 0, headerH = 0;
+    if (!ReadImageSize(bytes, headerW, headerH)) return false;
     if (bytes.empty() || !sdl::open(sdl::Library::Image)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return false;
@@ -76,6 +92,10 @@ bool DecodeImage(const std::string& bytes, std::vector<uint8_t>& px, int& w, int
     if (!rgba) return false;
     w = rgba->w;
     h = rgba->h;
+    if (w != headerW || h != headerH) {
+        SDL_FreeSurface(rgba);
+        return false;
+    }
     px.assign(size_t(w) * size_t(h) * 4, 0);
     SDL_LockSurface(rgba);
     for (int y = 0; y < h; ++y)
@@ -94,10 +114,6 @@ static void premultiply(std::vector<uint8_t>& px) {
         if (a == 255) continue;
         for (int k = 0; k < 3; ++k) px[i + k] = uint8_t((px[i + k] * a + 127) / 255);
     }
-}
-
-bool ReadImageSize(const std::string& bytes, int& width, int& height) {
-    return PngSize(bytes, width, height) || JpegSize(bytes, width, height);
 }
 
 Texture2D* Texture2D::createDeferred(std::string bytes) {

@@ -21,8 +21,13 @@ namespace mc {
 
 class Renderer;
 
+// The largest picture the game decodes: no side past 8192 pixels and at most 32 million pixels
+// (128 MB of RGBA). The game's own pictures are at most a screen wide.
+constexpr int kMaxPictureSide = 8192;
+constexpr int64_t kMaxPicturePixels = int64_t(32) << 20;
+
 // The pixel size written in the header of PNG or JPEG bytes, without decoding the picture;
-// false when the bytes are neither or the header is cut short.
+// false when the bytes are neither, the header is cut short, or the size is past the limits.
 bool ReadImageSize(const std::string& bytes, int& width, int& height);
 
 class Texture2D : public Ref {

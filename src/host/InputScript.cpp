@@ -1,6 +1,9 @@
 #include "host/InputScript.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +14,11 @@ bool parseLine(const std::string& line, std::vector<InputEvent>& out, std::strin
     long frame = 0;
     std::string verb;
     if (!(in >> frame) || frame < 1) { why = "expected a frame number (1 or more)"; return false; }
+    if (frame > InputScript::kLastFrame) {
+        why = "frame " + std::to_string(frame) + " is past the last frame a run can reach (" +
+              std::to_string(InputScript::kLastFrame) + ")";
+        return false;
+    }
     if (!(in >> verb)) { why = "expected tap, down, move, up or back"; return false; }
     InputEvent e;
     e.frame = frame;
@@ -25,6 +33,7 @@ bool parseLine(const std::string& line, std::vector<InputEvent>& out, std::strin
     }
     std::string rest;
     if (in >> rest) { why = "unexpected '" + rest + "'"; return false; }
+    if (!std::isfinite(e.x) || !std::isfinite(e.y)) { why = "expected finite <x> <y>"; return false; }
     out.push_back(e);
     if (verb == "tap") {
         e.kind = InputEvent::Up;
@@ -37,6 +46,12 @@ bool parseLine(const std::string& line, std::vector<InputEvent>& out, std::strin
 }  // namespace
 
 bool InputScript::load(const std::string& path, std::string& error) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + ": not a file; cannot read the input script";
+        return false;
+    }
     std::ifstream f(path);
     if (!f) {
         error = path + ": cannot read the input script";

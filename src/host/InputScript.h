@@ -18,6 +18,8 @@ struct InputEvent {
 
 class InputScript {
 public:
+    // Frames count in a long, but a tap adds a frame and the runner stops long before this.
+    static constexpr long kLastFrame = 2147483646;
     // False with "<file>:<line>: reason" in error when the file cannot be read or a line is bad.
     bool load(const std::string& path, std::string& error);
     bool parse(const std::string& text, const std::string& name, std::string& error);

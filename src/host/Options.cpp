@@ -93,7 +93,8 @@ bool parseValued(const std::string& flag, const std::string& v, Options& o) {
     if (flag == "--store") { o.storeGiven = true; o.store = v; return !v.empty(); }
     if (flag == "--set") { o.sets.emplace_back(); return parseSet(v, o.sets.back()); }
     if (flag == "--seed") { o.seedGiven = true; return parseLong(v, o.seed); }
-    if (flag == "--time") { o.timeGiven = true; return parseDouble(v, o.time) && o.time >= 0.0; }
+    // The store keeps times as 32-bit seconds; a later start could never be written back.
+    if (flag == "--time") { o.timeGiven = true; return parseDouble(v, o.time) && o.time >= 0.0 && o.time <= INT_MAX; }
     if (flag == "--fps") return parseDouble(v, o.fps) && o.fps >= 1.0 && o.fps <= 1000.0;
     if (flag == "--frames") return parseLong(v, o.frames) && o.frames >= 0;
     if (flag == "--close-after") return parseLong(v, o.closeAfter) && o.closeAfter >= 1;
