@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,18 +38,36 @@ void makeParentDirs(const std::string& path) {
     }
 }
 
+// How long a store held by another process is waited on before this session gives up on it.
+const int kBusyTimeoutMs = 5000;
+
+bool isBusy(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+// Set by exec and pragmaAnswers when SQLite answered "busy" or "locked" rather than failing.
+bool sawBusy = false;
+
 bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (isBusy(rc)) sawBusy = true;
+    return rc == SQLITE_OK;
 }
 
 // True when the single-row answer of a pragma equals expected (case-insensitive).
 bool pragmaAnswers(sqlite3* db, const char* sql, const char* expected) {
     sqlite3_stmt* st = nullptr;
     bool ok = false;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(st, 0);
-        ok = text && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            ok = text && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
+        }
     }
+    if (isBusy(rc)) sawBusy = true;
     sqlite3_finalize(st);
     return ok;
 }
@@ -105,6 +124,10 @@ void UserDefault::finalizeAll() {
 }
 
 void UserDefault::close() {
+    // An unfinished batch is rolled back with the connection: none of its sets or all of them.
+    if (transactionOpen_) std::fprintf(stderr, "settings store: closed inside a batch; its sets are dropped\n");
+    transactionOpen_ = false;
+    batchDepth_ = 0;
     finalizeAll();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
@@ -115,14 +138,15 @@ void UserDefault::close() {
 
 // Opens path and checks it is a usable store: WAL, full sync, schema present, integrity ok,
 // writable. On any failure nothing stays open and false is returned.
-bool UserDefault::openAt(const std::string& path) {
+UserDefault::OpenResult UserDefault::openAt(const std::string& path) {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        return false;
+        return OpenResult::Failed;
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sawBusy = false;
     bool memory = path == ":memory:";
     bool ok = (memory || pragmaAnswers(db, "PRAGMA journal_mode=WAL", "wal")) &&
               exec(db, "PRAGMA synchronous=FULL") && exec(db, kSchema) &&
@@ -136,12 +160,12 @@ bool UserDefault::openAt(const std::string& path) {
         sqlite3_finalize(get);
         sqlite3_finalize(set);
         sqlite3_close(db);
-        return false;
+        return sawBusy ? OpenResult::Busy : OpenResult::Failed;
     }
     db_ = db;
     get_ = get;
     set_ = set;
-    return true;
+    return OpenResult::Ok;
 }
 
 // The damaged file and its journal files keep their bytes under a new name; a stale "-wal"
@@ -167,12 +191,21 @@ void UserDefault::open(const std::string& path) {
     opened_ = true;
     path_ = path;
     if (path == ":memory:") {
-        if (!openAt(path)) std::fprintf(stderr, "settings store: no memory database; values live in a plain table\n");
+        if (openAt(path) != OpenResult::Ok)
+            std::fprintf(stderr, "settings store: no memory database; values live in a plain table\n");
         return;
     }
     makeParentDirs(path);
-    if (openAt(path)) {
+    const OpenResult first = openAt(path);
+    if (first == OpenResult::Ok) {
         persistent_ = true;
+        return;
+    }
+    if (first == OpenResult::Busy) {
+        // Another process holds it; its bytes are sound as far as anyone knows. What it holds
+        // is carried over when it can still be read.
+        db_ = openReadOnly(path);
+        fallBackToMemory("is held by another program");
         return;
     }
     if (pathExists(path) && !isRegularFile(path)) {
@@ -194,7 +227,7 @@ void UserDefault::open(const std::string& path) {
         }
         sqlite3_close(ro);
         moveAside(path);
-        if (!pathExists(path) && openAt(path)) {
+        if (!pathExists(path) && openAt(path) == OpenResult::Ok) {
             persistent_ = true;
             return;
         }
@@ -207,7 +240,8 @@ void UserDefault::fallBackToMemory(const char* why) {
     finalizeAll();
     db_ = nullptr;
     persistent_ = false;
-    if (openAt(":memory:") && old) {
+    transactionOpen_ = false;  // an open transaction of the old connection ends with it
+    if (openAt(":memory:") == OpenResult::Ok && old) {
         sqlite3_backup* b = sqlite3_backup_init(db_, "main", old, "main");
         if (b) {
             finalizeAll();  // the backup replaces the schema the statements were prepared on
@@ -236,10 +270,37 @@ int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     }
     int value = defaultValue;
     sqlite3_bind_text(get_, 1, key, -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(get_) == SQLITE_ROW) value = int(sqlite3_column_int64(get_, 0));
+    if (sqlite3_step(get_) == SQLITE_ROW) {
+        const sqlite3_int64 stored = sqlite3_column_int64(get_, 0);
+        if (stored >= INT32_MIN && stored <= INT32_MAX) {
+            value = int(stored);
+        } else if (outOfRange_.insert(key).second) {
+            std::fprintf(stderr, "settings store: %s holds %lld, outside 32 bits; read as %d\n", key,
+                         static_cast<long long>(stored), defaultValue);
+        }
+    }
     sqlite3_reset(get_);
     sqlite3_clear_bindings(get_);
     return value;
+}
+
+void UserDefault::beginBatch() {
+    ensureOpen();
+    if (batchDepth_++ > 0 || !db_) return;
+    // IMMEDIATE takes the write lock now, so no set inside the batch meets a busy store half-way.
+    transactionOpen_ = exec(db_, "BEGIN IMMEDIATE");
+    if (!transactionOpen_) std::fprintf(stderr, "settings store: cannot start a batch: %s\n", sqlite3_errmsg(db_));
+}
+
+void UserDefault::endBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ > 0 || !transactionOpen_) return;
+    transactionOpen_ = false;
+    if (exec(db_, "COMMIT")) return;
+    std::fprintf(stderr, "settings store: a batch could not be written: %s\n", sqlite3_errmsg(db_));
+    // The memory copy is taken with the batch still open, so this session keeps its sets.
+    if (persistent_) fallBackToMemory("failed a write");
+    else exec(db_, "ROLLBACK");
 }
 
 bool UserDefault::hasKey(const char* key) {
@@ -253,7 +314,7 @@ bool UserDefault::hasKey(const char* key) {
     return found;
 }
 
-// One autocommit statement = one transaction, synced to disk before it returns.
+// Outside a batch one autocommit statement is one transaction, synced to disk before it returns.
 void UserDefault::setIntegerForKey(const char* key, int value) {
     ensureOpen();
     if (!key) return;

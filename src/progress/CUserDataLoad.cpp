@@ -1,4 +1,5 @@
 // Reading the whole progress from the store at start.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,8 @@ void CUserDataMgr::LoadStages() {
     CGameStatusMgr& s = Status();
     for (int i = 1; i <= CGameStatusMgr::kStageCount; ++i) {
         s.bestScores[i] = GetIndexed("BestScore%d", i, 0);
-        s.stars[i] = GetIndexed("Star%d", i, 0);
+        // Stars are counted and summed everywhere: a foreign value reads as the nearest of 0..3.
+        s.stars[i] = std::min(3, std::max(0, GetIndexed("Star%d", i, 0)));
         s.stageGuided[i] = GetIndexed("Guide%d", i, 0);
     }
     for (int b = 1; b <= CGameStatusMgr::kBigStageCount; ++b)
@@ -68,8 +70,9 @@ void CUserDataMgr::LoadStages() {
 void CUserDataMgr::LoadSingleKeys() {
     CGameStatusMgr& s = Status();
     s.survivalBestScore = Get("SurvivalScore", 0);
-    s.SetCoinAmount(Get("Coin", 80));
-    s.diamonds = Get("Diamand", 1);
+    // A negative total would refuse every later spend and award; it reads as none.
+    s.SetCoinAmount(std::max(0, Get("Coin", 80)));
+    s.diamonds = std::max(0, Get("Diamand", 1));
     int gun = Get("Gun", 1);
     s.currentGun = gun >= 1 && gun <= 5 ? gun : 1;
     Get("FirstLogin", 0);

@@ -305,3 +305,105 @@ TEST(StoreDefaultPath, FollowsXdgThenHome) {
 }
 
 }  // namespace
+
+// A store another program keeps locked is waited on, then left exactly as it is: it is busy,
+// not damaged.
+TEST_F(StoreTest, LockedStoreIsNotMovedAside) {
+    {
+        UserDefault& store = UserDefault::instance();
+        store.open(path_);
+        store.setIntegerForKey("Coin", 321);
+        store.close();
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                   "INSERT OR REPLACE INTO settings VALUES('Held', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    UserDefault& store = UserDefault::instance();
+    testing::internal::CaptureStderr();
+    store.open(path_);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_NE(err.find("held by another program"), std::string::npos) << err;
+    EXPECT_TRUE(filesStartingWith("progress.db.damaged-").empty()) << err;
+    store.setIntegerForKey("Coin", 5);  // kept in memory for the session
+    EXPECT_EQ(store.getIntegerForKey("Coin", 0), 5);
+    store.close();
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    store.open(path_);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getIntegerForKey("Coin", 0), 321);
+}
+
+// Values written by another program beyond 32 bits are out of range: the key's default, named.
+TEST_F(StoreTest, ValuesBeyondThirtyTwoBitsReadAsTheDefault) {
+    {
+        UserDefault& store = UserDefault::instance();
+        store.open(path_);
+        store.close();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES('Coin', 1099511627776), ('Low', -2147483649), "
+                               "('Top', 2147483647), ('Bottom', -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    UserDefault& store = UserDefault::instance();
+    store.open(path_);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(store.getIntegerForKey("Coin", 80), 80);
+    EXPECT_EQ(store.getIntegerForKey("Low", 7), 7);
+    EXPECT_EQ(store.getIntegerForKey("Top", 0), 2147483647);
+    EXPECT_EQ(store.getIntegerForKey("Bottom", 0), -2147483648);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Coin holds 1099511627776"), std::string::npos) << err;
+}
+
+// A batch reaches the file whole or not at all, however the process dies.
+TEST_F(StoreTest, BatchIsWrittenWholeOrNotAtAll) {
+    UserDefault& store = UserDefault::instance();
+    store.open(path_);
+    {
+        UserDefault::Batch batch;
+        store.setIntegerForKey("BestScore6", 900);
+        store.setIntegerForKey("Star6", 2);
+        EXPECT_EQ(store.getIntegerForKey("Star6", 0), 2);  // the session sees its own sets at once
+        {
+            UserDefault::Batch inner;
+            store.setIntegerForKey("CurrentStage", 7);
+        }
+    }
+    store.close();
+    store.open(path_);
+    EXPECT_EQ(store.getIntegerForKey("BestScore6", 0), 900);
+    EXPECT_EQ(store.getIntegerForKey("Star6", 0), 2);
+    EXPECT_EQ(store.getIntegerForKey("CurrentStage", 0), 7);
+    store.close();
+
+    // Killed inside a batch: none of its sets are kept, the earlier ones all are.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault& s = UserDefault::instance();
+        s.open(path_);
+        s.setIntegerForKey("Before", 1);
+        s.beginBatch();
+        s.setIntegerForKey("BestScore7", 1200);
+        s.setIntegerForKey("Star7", 3);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    store.open(path_);
+    EXPECT_EQ(store.getIntegerForKey("Before", 0), 1);
+    EXPECT_FALSE(store.hasKey("BestScore7"));
+    EXPECT_FALSE(store.hasKey("Star7"));
+    EXPECT_EQ(store.getIntegerForKey("Star6", 0), 2);
+}
