@@ -2,9 +2,12 @@
 // decide what a tap on the front island or on a stage button opens.
 #include "screens/SelectStageScene.h"
 
+#include <cstdio>
+
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "common/CGamePublic.h"
+#include "data/CConfigFileMgr.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -197,10 +200,20 @@ void SelectStageScene::ShowNotice(MapNotice notice) {
     mc::Node* scene = getParent() ? getParent() : this;
     scene->addChild(words, WordsLayer::kDefaultZ);
     if (notice == MapNotice::NeedLastStage) words->ShowNeedLastStage();
+    else if (notice == MapNotice::DataDamaged) words->ShowDataDamaged();
     else words->ShowUnlockStage();
 }
 
 void SelectStageScene::OpenItemChoice() {
+    // A stage played on data that stopped loading part-way would count as progress without
+    // being playable (no balls, no awards): no stage starts, and nothing is paid or stored.
+    const std::string& failed = CConfigFileMgr::instance().GetFailedFile();
+    if (!failed.empty()) {
+        std::fprintf(stderr, "marblechain: no stage can start: the game data stopped loading at \"%s\"\n",
+                     failed.c_str());
+        ShowNotice(MapNotice::DataDamaged);
+        return;
+    }
     mc::Node* scene = getParent() ? getParent() : this;
     if (ChooseItemLayer* choice = ChooseItemLayer::create()) scene->addChild(choice, 0, kItemChoiceTag);
     ForBidTouch(true);

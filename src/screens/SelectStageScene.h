@@ -17,7 +17,7 @@ class Sprite;
 class CCircleSPriteRoll;
 
 // The notices the map shows through the message layer.
-enum class MapNotice { None, NeedLastStage, StageUnlocked };
+enum class MapNotice { None, NeedLastStage, StageUnlocked, DataDamaged };
 
 class SelectStageScene : public mc::Layer, public mc::ScrollViewDelegate {
 public:

@@ -7,6 +7,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
+#include "engine/LabelTTF.h"
 #include "ui/StageArt.h"
 
 namespace {
@@ -67,9 +68,25 @@ void WordsLayer::ShowNhHealth() { ShowPicture("ui_Daily_Boss_Notice.png", 1.f); 
 void WordsLayer::ShowUnlockStage() { ShowPicture("level_unlock_UnlockedNotice.png", 1.f); }
 void WordsLayer::ShowNeedLastStage() { ShowPicture("level_unlock_UnlockedNotice2.png", 2.f); }
 
-void WordsLayer::ShowPicture(const char* file, float seconds) {
+void WordsLayer::ShowDataDamaged() {
+    // No words picture says this: the box of the notices with the text drawn in the UI font.
+    mc::Sprite* box = stageart::MakeSprite("Guide_Notice_Box_Bg.png");
+    if (!box) box = mc::Sprite::create();
+    const mc::Size size = box->getContentSize();
+    const float width = size.width > 40.f ? size.width - 40.f : 360.f;
+    if (mc::LabelTTF* text = mc::LabelTTF::create("The game data is damaged.\nReinstall the game to play the stages.",
+                                                  "DejaVuSans-Bold", 20.f, mc::Size(width, 0.f),
+                                                  mc::TextAlignment::Center)) {
+        text->setPosition(mc::Vec2(size.width * 0.5f, size.height * 0.5f));
+        box->addChild(text, 1);
+    }
+    ShowNode(box, 3.f);
+}
+
+void WordsLayer::ShowPicture(const char* file, float seconds) { ShowNode(stageart::MakeSprite(file), seconds); }
+
+void WordsLayer::ShowNode(mc::Node* picture, float seconds) {
     ++total;
-    mc::Sprite* picture = stageart::MakeSprite(file);
     if (!picture) {
         ++finished;
         FinishIfDone();

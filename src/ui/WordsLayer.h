@@ -24,6 +24,8 @@ public:
     void ShowNeedLastStage();
     // Any notice picture, rising and fading for that many seconds.
     void ShowNotice(const char* picture, float seconds) { ShowPicture(picture, seconds); }
+    // The stages cannot be played: a data file was refused at start.
+    void ShowDataDamaged();
     // One line per entry, line k starting k x 0.5 s after this call.
     void ShowOtherItemInfo(const std::vector<AwardInfo>& list);
     // A fixed award list: kind 2 the item pack, kind 6 the health pack; other kinds show nothing.
@@ -37,6 +39,8 @@ public:
 private:
     static constexpr int kRemoveTag = 7001;
     void ShowPicture(const char* file, float seconds);
+    // Rises and fades a node for seconds, then counts it finished; null counts at once.
+    void ShowNode(mc::Node* picture, float seconds);
     mc::Node* MakeLine(const AwardInfo& entry) const;
     void FinishIfDone();
 };
