@@ -69,3 +69,6 @@ void CUserDataMgr::SaveSpecialItemNum(int id, int v) { PutIndexed("Special%d", i
 int CUserDataMgr::GetChallengeDailyBossTime() const {
     return mc::UserDefault::instance().getIntegerForKey("DailyBossTime", 0);
 }
+
+StoreBatch::StoreBatch() { mc::UserDefault::instance().beginBatch(); }
+StoreBatch::~StoreBatch() { mc::UserDefault::instance().endBatch(); }

@@ -1,6 +1,17 @@
 #pragma once
 // The settings-store layout of the player's progress: one key per value, written by one
 // saver per key family the moment the status changes, read all at once at start.
+// Every save made while one of these lives reaches the store in one transaction: a stage's
+// result (best score, stars, health, the next stage opened) is kept whole or not at all. They
+// nest; the last one to go writes.
+class StoreBatch {
+public:
+    StoreBatch();
+    ~StoreBatch();
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+};
+
 class CUserDataMgr {
 public:
     static CUserDataMgr& instance();
@@ -8,6 +19,7 @@ public:
     // Fills CGameStatusMgr from the store (once, at start) and runs the day change and the
     // health recovery.
     void LoadData();
+
 
     void SaveSignStatus(int v);
     void SaveStageBestScoreInfo(int stage, int v);

@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
 #include "common/CAudioMgr.h"
 #include "data/CConfigFileMgr.h"
+#include "data/DataRanges.h"
 #include "engine/ActionInstant.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureData.h"
@@ -67,6 +69,15 @@ HelloWorld* HelloWorld::running() {
 }
 
 const char* HelloWorld::CheckSceneInfoPlayable(const SceneInfo& info) {
+    // Data that stopped loading part-way leaves later tables empty: nothing can be played on it.
+    static std::string why;
+    const std::string& failed = CConfigFileMgr::instance().GetFailedFile();
+    if (!failed.empty()) {
+        why = "the game data is damaged (\"" + failed + "\" did not load)";
+        return why.c_str();
+    }
+    why = dataranges::SceneRefusal(info);
+    if (!why.empty()) return why.c_str();
     if (info.paths.empty()) return "it has no path";
     if (info.paths.size() > 2) return "it has more than two paths";
     for (const auto& entry : info.paths) {

@@ -12,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
+#include "progress/CUserDataMgr.h"
 #include "stage/HelloWorld.h"
 #include "stage/overlays/GameFailureLayer.h"
 #include "stage/overlays/GameVictoryLayer.h"
@@ -361,6 +362,11 @@ void HelloWorld::GameOverScheduleSelector(float) {
         return;
     }
     CGameStatusMgr& status = CGameStatusMgr::instance();
+    // Stars, best score, the health point and what the victory overlay opens are one result:
+    // a process killed part-way keeps all of it or none. The batch opened when the victory
+    // run stored the best score ends here too.
+    StoreBatch together;
+    resultSave.reset();
     const GameTarget& t = sceneInfo->target;
     const int won = CalculateStars(score, t.threeStarScore, t.twoStar, t.oneStar);
     const int stored = status.GetStar(stageId);

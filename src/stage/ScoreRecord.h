@@ -1,5 +1,9 @@
 #pragma once
 // The stage's description, score and stars.
+#include <memory>
+
+#include "progress/CUserDataMgr.h"
+
 struct SceneInfo;
 
 struct StageInfoRecord {
@@ -20,6 +24,8 @@ struct StageInfoRecord {
 struct ScoreRecord {
     int score = 0;
     int bestScore = 0;         // the stage's best before this play
+    // Open from the victory run's best score to the results, which store the stars with it.
+    std::unique_ptr<StoreBatch> resultSave;
     int eraseStreak = 0;       // erases in a row without a miss
     int scoreBonusPerBall = 0;
     float progressShown = 1.f; // smallest fraction of balls left shown so far

@@ -9,6 +9,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
 #include "progress/CGameStatusMgr.h"
+#include "progress/CUserDataMgr.h"
 #include "stage/HelloWorld.h"
 #include "ui/StageArt.h"
 
@@ -274,6 +275,9 @@ void HelloWorld::GameEndBugsMoveScheduleSelector(float) {
     }
     if (!bonusBugs.empty()) return;
     unschedule(schedule_selector(HelloWorld::GameEndBugsMoveScheduleSelector));
+    // The stars follow a second later in the results; both reach the store in the one
+    // transaction that the results end, so a process killed in between keeps neither.
+    if (!resultSave) resultSave = std::make_unique<StoreBatch>();
     if (InCampaign() && score > CGameStatusMgr::instance().GetBestScore(stageId)) {
         CGameStatusMgr::instance().UpdateBestScore(stageId, score);
     }
