@@ -6,12 +6,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/Armature.h"
+#include "engine/ArmatureData.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelTTF.h"
@@ -21,6 +23,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "support/ScratchDir.h"
 
@@ -533,3 +536,104 @@ TEST_F(Resources, TruncatedFilesAreRejectedWithoutHarm) {
     ArmatureData d;
     EXPECT_TRUE(parseArmatureJson(anim, d));
 }
+
+namespace {
+
+// Hostile resource values: each is bounded where it is read, and named on stderr.
+class HostileResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override { FileUtils::instance().addSearchPathFront(scratch_.path() + "/"); }
+    void TearDown() override {
+        std::vector<std::string> paths = FileUtils::instance().getSearchPaths();
+        paths.erase(paths.begin());
+        FileUtils::instance().setSearchPaths(paths);
+        ParticleConfigCache::instance().removeAll();
+    }
+    testsupport::ScratchDir scratch_;
+};
+
+TEST_F(HostileResourceTest, ParticleLimitIsClampedBeforeAnythingIsReserved) {
+    for (const char* count : {"2000000000", "100000000", "4001", "1e300"}) {
+        const std::string name = std::string("many-") + count + ".plist";
+        scratch_.write(name, std::string("<plist><dict><key>maxParticles</key><real>") + count +
+                                 "</real><key>particleLifespan</key><real>1</real>"
+                                 "<key>duration</key><real>inf</real></dict></plist>");
+        testing::internal::CaptureStderr();
+        ParticleSystemQuad* p = ParticleSystemQuad::create(name);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(p, nullptr) << count;
+        EXPECT_EQ(p->getConfig().maxParticles, ParticleConfig::kMaxParticles) << count;
+        EXPECT_NE(err.find("particle limit clamped"), std::string::npos) << err;
+        for (int i = 0; i < 120; ++i) p->update(1.f / 60.f);
+        EXPECT_LE(p->getParticleCount(), ParticleConfig::kMaxParticles);
+        p->setTotalParticles(2000000000);
+        EXPECT_EQ(p->getConfig().maxParticles, ParticleConfig::kMaxParticles);
+    }
+}
+
+TEST(HostileResources, PlistNumbersSaturateAndRealsStayFinite) {
+    struct Case {
+        const char* xml;
+        int asInt;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"<real>1e300</real>", INT_MAX, 0.f},   {"<real>-1e300</real>", INT_MIN, 0.f},
+        {"<real>nan</real>", 0, 0.f},           {"<real>inf</real>", INT_MAX, 0.f},
+        {"<integer>9223372036854775807</integer>", INT_MAX, 9.22337204e18f},
+        {"<real>2147483647.5</real>", INT_MAX, 2147483647.5f}, {"<real>12.9</real>", 12, 12.9f},
+    };
+    for (const Case& c : cases) {
+        PlistValue root;
+        ASSERT_TRUE(parsePlist(std::string("<plist><dict><key>k</key>") + c.xml + "</dict></plist>", root)) << c.xml;
+        EXPECT_EQ(root["k"].asInt(), c.asInt) << c.xml;
+        EXPECT_FLOAT_EQ(root["k"].asFloat(0.f), c.asFloat) << c.xml;
+    }
+}
+
+TEST(HostileResources, FrameRunsStopAtTheirBound) {
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    testing::internal::CaptureStderr();
+    const auto& run = cache.frameRun("NoSuchFrame_%d.png", false, 0, 0, INT_MAX);
+    const auto& lead = cache.frameRun("NoSuchFrame_%d_%d.png", true, 3, INT_MAX - 5, INT_MAX);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(run.empty());
+    EXPECT_TRUE(lead.empty());
+    EXPECT_NE(err.find("frame run cut to 1000 frames"), std::string::npos) << err;
+}
+
+TEST(HostileResources, PictureHeadersPastTheLimitsGiveNoSize) {
+    auto png = [](uint32_t w, uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int s = 24; s >= 0; s -= 8) b.push_back(char((v >> s) & 0xff));
+        return b + std::string(13, '\0');
+    };
+    struct Case {
+        uint32_t w, h;
+        bool sized;
+    };
+    const Case cases[] = {{100000, 100000, false}, {8192, 4096, true}, {8193, 1, false},
+                          {8192, 8192, false},     {1, 1, true},       {0x7fffffff, 1, false}};
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadImageSize(png(c.w, c.h), w, h), c.sized) << c.w << " x " << c.h;
+        // Nothing past the limits reaches the decoder, and nothing is allocated for it.
+        if (!c.sized) EXPECT_EQ(Texture2D::createWithImageData(png(c.w, c.h)), nullptr);
+    }
+}
+
+TEST(HostileResources, AnimationNumbersPastTheFloatRangeAreClamped) {
+    ArmatureData d;
+    ASSERT_TRUE(parseArmatureJson(
+        R"({"armature":"A","bones":[{"name":"b","parent":"","image":"x.png","z":1e300,"x":-1e300}],)"
+        R"("movements":[{"name":"Hit","frames":1e300,"tracks":{"b":[{"frame":1e39,"x":1e39}]}}]})",
+        d));
+    ASSERT_EQ(d.bones.size(), 1u);
+    EXPECT_GT(d.bones[0].z, 0);
+    EXPECT_TRUE(std::isfinite(d.bones[0].rest.x));
+    ASSERT_EQ(d.movements.size(), 1u);
+    EXPECT_TRUE(std::isfinite(d.movements[0].frames));
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 // Timers on frame time: which frame fires, with what elapsed time, in which order.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,3 +249,17 @@ TEST_F(TimerTest, FunctionTimersAreKeyedByTargetAndKey) {
 }
 
 }  // namespace
+
+// An interval from data may be infinite, NaN or huge: such a timer waits instead of firing
+// every frame (an infinite tolerance once made "inf" reach every frame).
+TEST_F(TimerTest, NonFiniteAndHugeIntervalsNeverFire) {
+    for (float interval : {INFINITY, NAN, 1e30f, 3e38f}) {
+        Probe* p = addProbe();
+        p->schedule(schedule_selector(Probe::tickA), interval);
+        p->scheduleOnce(schedule_selector(Probe::tickB), interval);
+        step(600);
+        EXPECT_TRUE(p->fires.empty()) << interval;
+        EXPECT_EQ(p->log, "") << interval;
+        p->removeFromParent();
+    }
+}
