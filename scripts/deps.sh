@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-comfortaa fonts-quicksand
   python3 python3-cairo python3-numpy python3-pil lame
   xvfb xdotool
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()
