@@ -243,6 +243,8 @@ void AddNumberToBox(mc::Sprite* box, int number, const mc::Vec2& at) {
 }  // namespace
 
 void HelloWorld::StageTargetOverShow() {
+    // The award paid here belongs to the result the results store: one transaction from here.
+    if (!resultSave) resultSave = std::make_unique<StoreBatch>();
     CGameStatusMgr& status = CGameStatusMgr::instance();
     AwardDes award;
     if (!sceneInfo->awards.empty()) award = sceneInfo->awards[0];
@@ -322,6 +324,8 @@ void HelloWorld::SpecialOverEraseBallSelector(float) {
 
 void HelloWorld::ShowLastBonus() {
     if (!StageEnding()) return;
+    // The coins of the victory run belong to the result as well.
+    if (!resultSave) resultSave = std::make_unique<StoreBatch>();
     mc::SpriteFrameCache::instance().addSpriteFramesWithFile("ShikelangMove.plist");
     for (size_t i = 0; i < paths.size(); ++i) {
         BugDes bug;
@@ -363,8 +367,8 @@ void HelloWorld::GameOverScheduleSelector(float) {
     }
     CGameStatusMgr& status = CGameStatusMgr::instance();
     // Stars, best score, the health point and what the victory overlay opens are one result:
-    // a process killed part-way keeps all of it or none. The batch opened when the victory
-    // run stored the best score ends here too.
+    // a process killed part-way keeps all of it or none. The batch opened by the end notice or
+    // the victory run (its award and coins, the best score) ends here too.
     StoreBatch together;
     resultSave.reset();
     const GameTarget& t = sceneInfo->target;

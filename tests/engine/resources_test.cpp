@@ -619,7 +619,9 @@ TEST(HostileResources, PictureHeadersPastTheLimitsGiveNoSize) {
         int w = 0, h = 0;
         EXPECT_EQ(ReadImageSize(png(c.w, c.h), w, h), c.sized) << c.w << " x " << c.h;
         // Nothing past the limits reaches the decoder, and nothing is allocated for it.
-        if (!c.sized) EXPECT_EQ(Texture2D::createWithImageData(png(c.w, c.h)), nullptr);
+        if (!c.sized) {
+            EXPECT_EQ(Texture2D::createWithImageData(png(c.w, c.h)), nullptr);
+        }
     }
 }
 

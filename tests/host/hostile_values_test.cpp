@@ -138,7 +138,9 @@ TEST_P(HostileValues, EndsRefusedOrPlayed) {
         EXPECT_EQ(states[0]["frame"], 1200);
         EXPECT_NE(states[0]["stage"], nullptr);
     }
-    if (c.aboutMemory) EXPECT_LT(r.peakKb, kPeakLimitKb) << "peak resident memory " << r.peakKb << " KB";
+    if (c.aboutMemory) {
+        EXPECT_LT(r.peakKb, kPeakLimitKb) << "peak resident memory " << r.peakKb << " KB";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneValueEach, HostileValues, ::testing::ValuesIn(kCases),
@@ -159,7 +161,9 @@ TEST_F(HostileAssets, ParticleLimitOfTwoBillionIsClampedAndNamedOnce) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_LT(r.peakKb, kPeakLimitKb);
     const size_t named = r.err.find("particle limit clamped");
-    if (named != std::string::npos) EXPECT_EQ(r.err.find("particle limit clamped", named + 1), std::string::npos);
+    if (named != std::string::npos) {
+        EXPECT_EQ(r.err.find("particle limit clamped", named + 1), std::string::npos);
+    }
 }
 
 TEST_F(HostileAssets, PictureHeaderOfTenBillionPixelsIsNotDecoded) {

@@ -277,7 +277,6 @@ void HelloWorld::GameEndBugsMoveScheduleSelector(float) {
     unschedule(schedule_selector(HelloWorld::GameEndBugsMoveScheduleSelector));
     // The stars follow a second later in the results; both reach the store in the one
     // transaction that the results end, so a process killed in between keeps neither.
-    if (!resultSave) resultSave = std::make_unique<StoreBatch>();
     if (InCampaign() && score > CGameStatusMgr::instance().GetBestScore(stageId)) {
         CGameStatusMgr::instance().UpdateBestScore(stageId, score);
     }
