@@ -361,16 +361,16 @@ void HelloWorld::GameOverScheduleSelector(float) {
         std::snprintf(name, sizeof name, "RuloBalls_%d.plist", c);
         mc::SpriteFrameCache::instance().removeSpriteFramesFromFile(name);
     }
-    if (!InCampaign()) {
-        ModeResults(true);
-        return;
-    }
-    CGameStatusMgr& status = CGameStatusMgr::instance();
     // Stars, best score, the health point and what the victory overlay opens are one result:
     // a process killed part-way keeps all of it or none. The batch opened by the end notice or
     // the victory run (its award and coins, the best score) ends here too.
     StoreBatch together;
     resultSave.reset();
+    if (!InCampaign()) {
+        ModeResults(true);
+        return;
+    }
+    CGameStatusMgr& status = CGameStatusMgr::instance();
     const GameTarget& t = sceneInfo->target;
     const int won = CalculateStars(score, t.threeStarScore, t.twoStar, t.oneStar);
     const int stored = status.GetStar(stageId);
