@@ -1,4 +1,4 @@
-// The design area in a frame of another shape: the window's show-all fit, and the Parts' exact
+// The design area in a frame of another shape: the window's show-all fit, and the exact
 // fit that the engine keeps by default, for drawing and for the pointer alike.
 #include <gtest/gtest.h>
 

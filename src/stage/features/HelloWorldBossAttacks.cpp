@@ -69,7 +69,7 @@ void HelloWorld::ShowBossNotice(const char* picture, float seconds, int opacity,
 
 float HelloWorld::NoticeBandY(float height) const {
     // The notice covers [y - h/2, y + 100 + h/2] as it rises; it stays below the HUD band (430)
-    // and keeps 70 points from the gun's centre. The Parts' own start (240) comes first.
+    // and keeps 70 points from the gun's centre. The stage's usual start (240) comes first.
     const float gunY = gun ? gun->getPositionY() : -1000.f;
     const float half = height / 2.f;
     float best = 240.f, bestGap = -1e9f;
