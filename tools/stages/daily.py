@@ -3,6 +3,9 @@ with five colours."""
 import dataclasses
 
 from big1 import STAGES as BASE
+from catalogue import FIGURES, moved, moved_pt
+from curves import spline
+from islands import DAILY_PLACES
 from model import Boss, Wave
 
 # (boss, shape of big stage 1, colours, speed)
@@ -19,6 +22,8 @@ def stages():
     for n, (boss, shape, colours, speed) in enumerate(DAILY, start=1):
         base = BASE[shape - 1]
         pos = (base.kill_boss or base.save_boss).pos
+        if n in DAILY_PLACES:
+            base, pos = _on_figure(base, *DAILY_PLACES[n])
         paths = [dataclasses.replace(p, waves=[Wave(num=26), Wave(num=24)], out_dis=1, fast_dis=10)
                  for p in base.paths]
         out.append(dataclasses.replace(
@@ -27,3 +32,12 @@ def stages():
             three_star=0, boss_speed_bugs=24.0, add_every_time=0.05, note="daily boss", theme=boss,
             name="Daily Boss %d" % n))
     return out
+
+
+def _on_figure(base, name, placement):
+    """The base stage with its road and gun from a catalogue arena, and where its boss stands."""
+    fig = FIGURES[name]
+    paths = [dataclasses.replace(base.paths[0], shape=spline(*moved(p, placement)), over=fig.over if i == 0 else ())
+             for i, p in enumerate(fig.paths)]
+    return (dataclasses.replace(base, paths=paths, gun=moved_pt(fig.gun, placement), stones=[], stone_limit=0,
+                                chest_places=[]), moved_pt(fig.boss, placement))

@@ -6,7 +6,8 @@ import dataclasses
 
 from big1 import STAGES as BASE
 from layout import lay_out
-from catalogue import FIGURES
+from catalogue import FIGURES, moved, moved_pt
+from islands import PLACES
 from curves import spline
 from model import Boss, Wave
 import plan
@@ -66,42 +67,43 @@ def _waves(base_path, grow, mapping):
     return out
 
 
-# Boss finales with an arena of their own, and places on a catalogue figure of their own
-# (tools/stages/catalogue.py; shape 0 in SHAPE_OF).
-ARENAS = {2: "Autumn burrow", 3: "Canyon bloom", 5: "Volcano vent"}
-FIGURE_AT = {(6, 17): "Fence"}
-
-
-def _on_figure(name, shape):
-    """A big-stage-1 stage of the same target with its road and gun taken from a catalogue figure."""
+def _on_figure(name, place, placement):
+    """The big-stage-1 stage of the same place (or, when the path counts differ, a one-path or
+    two-path stage of big stage 1) with its roads, gun and boss place taken from a catalogue figure,
+    placed as `placement` says ("any": the first placement that keeps the rules)."""
     fig = FIGURES[name]
-    base = BASE[shape - 1]
-    path = dataclasses.replace(base.paths[0], shape=spline(*fig.paths[0]))
-    return dataclasses.replace(base, paths=[path], gun=fig.gun, stones=[], stone_limit=0, chest_places=[])
-
-
-def _arena(name):
-    """The big-stage-1 finale with its road, gun and boss place taken from a catalogue arena."""
-    fig = FIGURES[name]
-    base = BASE[17]
-    path = dataclasses.replace(base.paths[0], shape=spline(*fig.paths[0]))
-    return dataclasses.replace(base, paths=[path], gun=fig.gun, stones=[], chest_places=[],
-                               kill_boss=dataclasses.replace(base.kill_boss, pos=fig.boss))
+    base = BASE[place - 1]
+    if len(base.paths) != len(fig.paths):
+        base = BASE[11] if len(fig.paths) == 2 else BASE[16]
+    t = "as" if placement == "any" else placement
+    paths = [dataclasses.replace(base.paths[i], shape=spline(*moved(p, t)), over=fig.over if i == 0 else ())
+             for i, p in enumerate(fig.paths)]
+    kind = KIND_OF[place - 1]
+    boss = None
+    if kind in (1, 2):
+        if fig.boss is None:
+            raise SystemExit("later stages: figure %s has no boss place for a boss stage" % name)
+        boss = Boss(1, moved_pt(fig.boss, t), [1], scale=0.7)
+    return dataclasses.replace(base, paths=paths, gun=moved_pt(fig.gun, t), stones=[], stone_limit=0,
+                               chest_places=[], kill_boss=boss if kind == 1 else None,
+                               save_boss=boss if kind == 2 else None)
 
 
 def make(big, place):
-    """The stage at `place` of big stage `big`: its planned shape, or, when no mirror of that
-    shape keeps the rules with this stage's target, the first other shape that does."""
+    """The stage at `place` of big stage `big`: on its island's figure when the island names one,
+    else its planned big-stage-1 shape, or, when no mirror of that shape keeps the rules with this
+    stage's target, the first other shape that does."""
     kind = KIND_OF[place - 1]
-    if (big, place) in FIGURE_AT:
-        st = _make(big, place, 17, _on_figure(FIGURE_AT[big, place], 17))
+    sid = (big - 1) * 18 + place
+    if place in PLACES[big]:
+        name, placement = PLACES[big][place]
+        base = _on_figure(name, place, placement)
+        shape = 12 if len(base.paths) == 2 else place
+        st = _make(big, place, shape, base, fixed=placement != "any")
         if st is None:
-            raise SystemExit("later stages: %s does not fit stage %d" % (FIGURE_AT[big, place], (big - 1) * 18 + place))
-        return st
-    if place == 18 and big in ARENAS:
-        st = _make(big, place, 18, _arena(ARENAS[big]))
-        if st is None:
-            raise SystemExit("later stages: arena %s does not fit stage %d" % (ARENAS[big], big * 18))
+            problems = lay_out(_make(big, place, shape, base, fixed=True, checked=False)).problems
+            raise SystemExit("later stages: %s (%s) does not fit stage %d: %s" % (name, placement, sid,
+                                                                                 "; ".join(problems)))
         return st
     planned = SHAPE_OF[big][place - 1]
     others = [k for k in range(1, 19) if k != planned and (kind in (1, 2)) == (BASE[k - 1].kind in (1, 2))]
@@ -109,10 +111,12 @@ def make(big, place):
         st = _make(big, place, shape)
         if st is not None:
             return st
-    raise SystemExit("later stages: no shape fits stage %d" % ((big - 1) * 18 + place))
+    raise SystemExit("later stages: no shape fits stage %d" % sid)
 
 
-def _make(big, place, shape, base=None):
+def _make(big, place, shape, base=None, fixed=False, checked=True):
+    """fixed: the base's roads as they stand (no mirroring, no trimming); checked=False returns the
+    stage without checking it."""
     sid = (big - 1) * 18 + place
     base = base or BASE[shape - 1]
     kind = KIND_OF[place - 1]
@@ -165,6 +169,10 @@ def _make(big, place, shape, base=None):
     variants = [lambda p: p, _flip_x, _flip_y, lambda p: _flip_x(_flip_y(p))]
     first = (big + place) % 4          # so a big stage does not simply repeat the one before
     variants = variants[first:] + variants[:first]
+    if fixed:
+        trim, variants = 0.0, [lambda p: p]
+    if not checked:
+        return st
     for cut in (trim, trim / 2, 0.0):
         for variant in variants:
             cand = _trim(_moved(st, variant), cut) if cut else _moved(st, variant)

@@ -5,6 +5,9 @@ preview sheets docs/stages/big-stage-<b>.png and daily-boss.png. Same bytes on e
   make_stages.py            write everything (stops with a message if a stage breaks a rule)
   make_stages.py --check    only report the rule problems of every stage (and draw
                             /tmp/stages-draft.png)
+  make_stages.py --check --big N
+                            only big stage N (1-6, or "daily"): its problems, its sheet
+                            /tmp/stages-draft-N.png and /tmp/stage-<id>.png; writes nothing
 """
 import json
 import os
@@ -53,8 +56,31 @@ def build(stages, names, prefix, mask_prefix, pictures=True):
     return out
 
 
+def check_big(which, names):
+    """Lays out one big stage (or the daily stages) alone: a quick look while designing it."""
+    if which == "daily":
+        stages, prefix = daily.stages(), "daily"
+    elif which == "1":
+        stages, prefix = big1.STAGES, ""
+    else:
+        stages, prefix = [later.make(int(which), p) for p in range(1, 19)], ""
+    built = build(stages, names, "Track", "Mask", False)
+    bad = 0
+    for st, lay, _, _ in built:
+        for p in lay.problems:
+            print("stage %s%d: %s" % (prefix, st.sid, p), file=sys.stderr)
+            bad += 1
+    entries = [(st, lay, stage_picture(st, lay, track, background(st.big, {}))) for st, lay, _, track in built]
+    sheet(entries, ("draft of big stage %s" % which, "")).write_to_png("/tmp/stages-draft-%s.png" % which)
+    for st, lay, pic in entries:
+        pic.write_to_png("/tmp/stage-%s%d.png" % (prefix, st.sid))
+    return 1 if bad else 0
+
+
 def main():
     check_only = "--check" in sys.argv
+    if check_only and "--big" in sys.argv:
+        return check_big(sys.argv[sys.argv.index("--big") + 1], load_names())
     names = load_names()
     normal = big1.STAGES + later.stages()
     built = build(normal, names, "Track", "Mask", not check_only)
@@ -76,7 +102,7 @@ def main():
     data = os.path.join(ASSETS, "data")
     os.makedirs(data, exist_ok=True)
     write_table(os.path.join(data, "Scene.xml"), [s for _, _, s, _ in built],
-                "Written by tools/stages/make_stages.py from tools/stages/big1.py and later.py; do not edit")
+                "Written by tools/stages/make_stages.py from tools/stages/big1.py, later.py and islands/; do not edit")
     write_table(os.path.join(data, "DailyBossScene.xml"), [s for _, _, s, _ in daily_built],
                 "Written by tools/stages/make_stages.py from tools/stages/daily.py; do not edit")
     if os.environ.get("MC_ASSETS_OUT"):

@@ -1,0 +1,6 @@
+"""Big stage 4, the snowfield: skating loops, figures of eight, wide ovals."""
+from catalogue import fig
+from shapes import ellipse_pts, meander_pts, mirror, snake_pts  # noqa: F401
+from strokes import arcs, box_spiral, left_columns, right_columns, rose, wave  # noqa: F401
+
+PLACES = {}
