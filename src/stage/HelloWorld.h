@@ -94,6 +94,7 @@ public:
 
     // ---- heads-up display and input gating (HelloWorldHud.cpp)
     void BuildCurtainAndPause();
+    void ShowWhenCurtainOpens(mc::Node* node);
     void BuildHud();
     void ForbidTouch(bool on);
     // The pause overlay stops everything on the stage, the animations of its pictures too

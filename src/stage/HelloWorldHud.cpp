@@ -1,6 +1,4 @@
 // The stage's heads-up display, touch gating, the pause button and the Back key.
-#include <algorithm>
-#include <cstdio>
 
 #include "app/SceneFlow.h"
 #include "bridge/CJniCALLMgr.h"
@@ -19,6 +17,7 @@
 namespace {
 
 constexpr int kHudZ = 1000001;
+constexpr float kCurtainSeconds = 1.0f;  // the opening clouds part over this time
 const float kStarX[3] = {101.f, 125.f, 149.f};
 const float kStarY[3] = {462.f, 466.f, 462.f};
 
@@ -47,12 +46,14 @@ mc::LabelAtlas* DigitLabel(int value, const char* font, int w, int h) {
 void HelloWorld::BuildCurtainAndPause() {
     const int curtainZ = 100000000;
     if (mc::Sprite* left = Place(this, "loading_left.png", {1.f, 0.5f}, {800.f, 240.f}, curtainZ)) {
-        left->runAction(mc::Sequence::create(
-            {mc::MoveTo::create(1.0f, mc::Vec2(0.f, 240.f)), mc::RemoveSelf::create()}));
+        left->runAction(mc::Sequence::create({mc::MoveTo::create(kCurtainSeconds, mc::Vec2(0.f, 240.f)),
+                                              mc::CallFunc::create([this] { curtainClosed = false; }),
+                                              mc::RemoveSelf::create()}));
+        curtainClosed = true;
     }
     if (mc::Sprite* right = Place(this, "loading_right.png", {0.f, 0.5f}, {0.f, 240.f}, curtainZ)) {
         right->runAction(mc::Sequence::create(
-            {mc::MoveTo::create(1.0f, mc::Vec2(800.f, 240.f)), mc::RemoveSelf::create()}));
+            {mc::MoveTo::create(kCurtainSeconds, mc::Vec2(800.f, 240.f)), mc::RemoveSelf::create()}));
     }
     mc::MenuItemImage* pause = mc::MenuItemImage::create("ui_common_pause_1.png", "ui_common_pause_2.png", this,
                                                          menu_selector(HelloWorld::menuPauseCallback));
@@ -62,6 +63,14 @@ void HelloWorld::BuildCurtainAndPause() {
         menu->setPosition(0.f, 0.f);
         addChild(menu, 10000002);
     }
+}
+
+// Some HUD pictures keep their place in front of everything, the clouds included; while the
+// clouds are still closed they wait, so the whole HUD appears together when they open.
+void HelloWorld::ShowWhenCurtainOpens(mc::Node* node) {
+    if (!node || !curtainClosed) return;
+    node->setVisible(false);
+    node->runAction(mc::Sequence::create(mc::DelayTime::create(kCurtainSeconds), mc::Show::create()));
 }
 
 void HelloWorld::BuildHud() {

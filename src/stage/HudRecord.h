@@ -21,6 +21,7 @@ struct QueuedNotice {
 };
 
 struct HudRecord {
+    bool curtainClosed = false;  // the opening clouds have not parted yet
     mc::LabelAtlas* coinLabel = nullptr;
     mc::LabelAtlas* scoreLabel = nullptr;
     mc::Sprite* progressBar = nullptr;

@@ -1,5 +1,6 @@
 // Stage set-up: refused stage data back to the stage map, the frame-rate factor, paths and
 // their resampling, the opening until play starts.
+#include <algorithm>
 #include <cmath>
 
 #include "stage/StageFixture.h"
@@ -173,6 +174,43 @@ TEST_F(SetupTest, TwoPathsShareOnlyTheHoleCounter) {
     EXPECT_EQ(w->ballsInHole, 1);
     EXPECT_TRUE(w->paths[1].balls.empty());
     EXPECT_EQ(w->paths[0].balls[0].pos, 19305);
+}
+
+// The opening clouds cover the stage for their first second; pictures drawn in front of them
+// (the counted target's icon and numbers, the energy frame and bar) wait for them to part, so
+// the whole heads-up display appears at once.
+TEST_F(SetupTest, NothingShowsOverTheOpeningCloudsAndTheHudAppearsTogether) {
+    const int curtainZ = 100000000;
+    useFixtures("creatures");
+    CGameStatusMgr::instance().OverrideCurrentGun(2);  // a gun with a skill has the energy bar
+    HelloWorld* w = enter(2);                           // a counted target: the birds
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->targetLabel, nullptr);
+    ASSERT_NE(w->energyBar, nullptr);
+    std::vector<mc::Node*> clouds;
+    for (mc::Node* c : w->getChildren()) {
+        if (c->getZOrder() == curtainZ) clouds.push_back(c);
+    }
+    ASSERT_EQ(clouds.size(), 2u);
+    auto overTheClouds = [&] {
+        std::vector<mc::Node*> shown;
+        for (mc::Node* c : w->getChildren()) {
+            const bool cloud = std::find(clouds.begin(), clouds.end(), c) != clouds.end();
+            if (!cloud && c->isVisible() && c->getZOrder() >= curtainZ) shown.push_back(c);
+        }
+        return shown;
+    };
+    for (int frame = 0; frame < 58; ++frame) {
+        EXPECT_TRUE(overTheClouds().empty()) << "frame " << frame << ": " << overTheClouds().size() << " pictures";
+        step();
+    }
+    runFor(0.1);
+    const auto& children = w->getChildren();
+    EXPECT_EQ(std::count_if(children.begin(), children.end(), [&](mc::Node* c) { return c->getZOrder() == curtainZ; }),
+              0);  // the clouds have gone
+    EXPECT_TRUE(w->targetLabel->isVisible());
+    EXPECT_TRUE(w->energyBar->isVisible());
+    EXPECT_EQ(overTheClouds().size(), 4u);  // counter icon and numbers, energy frame and bar
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ void HelloWorld::LoadSpecialUI() {
         }
         icon->setPosition(80.f, 415.f);
         addChild(icon, kCounterZ);
+        ShowWhenCurtainOpens(icon);
     }
     char text[32] = {};
     CGamePublic::GenerateSymbools(text, sizeof text, done, need, 0);
@@ -132,6 +133,7 @@ void HelloWorld::LoadSpecialUI() {
     targetLabel->setAnchorPoint(stageType == stagetype::kSaveBirds ? mc::Vec2(0.5f, 0.5f) : mc::Vec2(0.f, 0.5f));
     targetLabel->setPosition(145.f, 415.f);
     addChild(targetLabel, kCounterZ);
+    ShowWhenCurtainOpens(targetLabel);
 }
 
 // Once met, the stage is decided: the chains stand, shots and items stop and no ball can reach

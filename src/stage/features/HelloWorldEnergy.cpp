@@ -64,6 +64,7 @@ void HelloWorld::LoadPowerAndProcessBar() {
         frame->setAnchorPoint(mc::Vec2(0.5f, 0.f));
         frame->setPosition(773.f, 168.f);
         addChild(frame, kPowerFrameZ);
+        ShowWhenCurtainOpens(frame);
     }
     energyBar = stageart::MakeSprite("ui_game_star_Bar_2.png");
     if (energyBar) {
@@ -71,6 +72,7 @@ void HelloWorld::LoadPowerAndProcessBar() {
         energyBar->setPosition(770.f, 197.f);
         energyBar->setScaleY(0.01f);
         addChild(energyBar, kPowerBarZ);
+        ShowWhenCurtainOpens(energyBar);
     }
 }
 
