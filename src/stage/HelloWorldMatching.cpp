@@ -2,6 +2,7 @@
 // segment behind a gap, the roll-back that closes a gap of like colours, and the single-ball
 // erase and regrouping that items use. Both paths share one body per operation; the names
 // ending in 1 are the path-1 entry points the timers need.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/LabelAtlas.h"
+#include "stage/CounterLabelPlace.h"
 #include "stage/HelloWorld.h"
 #include "stage/chain/ChainStep.h"
 #include "stage/ShotSprite.h"
@@ -20,6 +22,9 @@ namespace {
 
 constexpr int kIceTag = 1001;
 constexpr int kLabelZ = 100000;
+constexpr float kLabelDrift = 14.f;  // a counter label rises at most this far, so stacks stay apart
+constexpr float kLabelPop = 1.1f;    // the scale a counter label pops up to
+constexpr float kLabelTrim = 14.f;   // of a counter label's height: margin its neighbours may share
 
 // Combo award kinds of a stage and path.
 std::vector<int> ComboAwardKinds(int stage, int path) {
@@ -284,24 +289,50 @@ void HelloWorld::EraseSomeBall(int l, int id) {
 
 // ---- labels, score and the combo award
 
+// A combo or chain label: its words and number pop up together, stand still long enough to be
+// read and fade as they drift up. It stands where the balls went, moved only as far as needed to
+// stay on screen, off the gun and clear of the labels still showing; when the screen has no room
+// left, the oldest label gives way.
 void HelloWorld::ShowCounterLabel(const char* picture, int number, const mc::Vec2& at, float rise) {
     mc::Sprite* label = stageart::MakeSprite(picture);
     if (!label) return;
-    label->setPosition(at);
     label->setCascadeOpacityEnabled(true);  // the number fades with its picture
-    addChild(label, kLabelZ);
+    const mc::Size words = label->getContentSize();
     char text[16];
     std::snprintf(text, sizeof text, "%d", number);
+    float width = words.width;
     if (mc::LabelAtlas* digits = mc::LabelAtlas::create(text, "ui_combochain_num.png", 24, 27, '0')) {
-        digits->setAnchorPoint(mc::Vec2(0.f, 0.f));
-        digits->setPosition(label->getContentSize().width + 10.f, 0.f);
+        digits->setAnchorPoint(mc::Vec2(0.f, 0.5f));
+        digits->setPosition(words.width + 10.f, words.height / 2.f);
         label->addChild(digits);
+        width += 10.f + digits->getContentSize().width;
     }
+    // Words and number together are centred on the label's position.
+    if (words.width > 0.f) label->setAnchorPoint(mc::Vec2(width / 2.f / words.width, 0.5f));
+    const float drift = std::min(rise, kLabelDrift);
+    // The words picture has room round its letters for the rim and shadow; stacked labels may
+    // share that margin.
+    const mc::Size box(width * kLabelPop, std::max(0.f, words.height - kLabelTrim));
+    const mc::Vec2 gunAt = gun ? gun->getPosition() : mc::Vec2(-1000.f, -1000.f);
+    mc::Vec2 centre = at;
+    std::vector<mc::Rect> taken;
+    for (;;) {
+        counterLabels.erase(std::remove_if(counterLabels.begin(), counterLabels.end(),
+                                           [](const CounterLabelSlot& s) { return !s.label->getParent(); }),
+                            counterLabels.end());
+        taken.clear();
+        for (const CounterLabelSlot& s : counterLabels) taken.push_back(s.space);
+        if (counterlabel::Place(at, box, drift, taken, gunAt, centre) || counterLabels.empty()) break;
+        counterLabels.front().label->removeFromParent();
+    }
+    label->setPosition(centre);
+    label->setScale(0.6f);
+    addChild(label, kLabelZ);
+    counterLabels.push_back({mc::RefPtr<mc::Sprite>(label), counterlabel::Space(centre, box, drift)});
     label->runAction(mc::Sequence::create(
-        mc::Spawn::create(mc::MoveBy::create(1.f, mc::Vec2(0.f, rise)),
-                          mc::Sequence::create(mc::ScaleTo::create(0.3f, 1.f), mc::ScaleTo::create(0.3f, 0.9f)),
-                          mc::FadeTo::create(1.f, 1)),
-        mc::RemoveSelf::create()));
+        {mc::ScaleTo::create(0.12f, kLabelPop), mc::ScaleTo::create(0.08f, 1.f), mc::DelayTime::create(0.45f),
+         mc::Spawn::create(mc::MoveBy::create(0.3f, mc::Vec2(0.f, drift)), mc::FadeTo::create(0.3f, 0)),
+         mc::RemoveSelf::create()}));
 }
 
 void HelloWorld::AddScore(int n) {

@@ -2,12 +2,16 @@
 // Heads-up display pictures the stage updates; all are owned by the scene graph.
 #include <deque>
 #include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+#include "engine/Types.h"
 
 namespace mc {
 class LabelAtlas;
 class MenuItem;
 class ProgressTimer;
-class Sprite;
 }  // namespace mc
 
 // A boss or skill notice waiting for the one before it to finish. Its picture is already a
@@ -18,6 +22,13 @@ struct QueuedNotice {
     int tag = 0;
     float seconds = 3.f;
     int opacity = 100;
+};
+
+// A combo or chain label still showing and the box it takes until it goes (kept so the next
+// label stands beside it; a label that has gone has no parent).
+struct CounterLabelSlot {
+    mc::RefPtr<mc::Sprite> label;
+    mc::Rect space;
 };
 
 struct HudRecord {
@@ -41,4 +52,5 @@ struct HudRecord {
     mc::Sprite* scoreMeter = nullptr;
     mc::Sprite* starMarks[3] = {nullptr, nullptr, nullptr};
     float starMarkAt[3] = {0.f, 0.f, 0.f};  // fractions of the three-star score
+    std::vector<CounterLabelSlot> counterLabels;  // oldest first
 };

@@ -366,12 +366,25 @@ def words(text, size, color=WHITE, font=FONT_TITLE, outline=OUTLINE, max_w=None,
     return surf
 
 
-def digit_font(gw, gh, top, bottom, outline=OUTLINE, font=FONT_TITLE):
+# The combo and chain labels pop up over the moving chain: a heavy dark rim keeps them readable
+# on any ground. Picture name -> (words, top colour, bottom colour).
+COUNTER_WORDS = {
+    "ui_comboX.png": ("Combo x", hexc("#fff27a"), hexc("#ff7a1e")),
+    "ui_chainX.png": ("Chain x", hexc("#e4f8ff"), hexc("#3aa0ff")),
+}
+
+
+def counter_words(name):
+    text, top, bottom = COUNTER_WORDS[name]
+    return words(text, 30, color=top, color2=bottom, stroke=6.0, pad=12)
+
+
+def digit_font(gw, gh, top, bottom, outline=OUTLINE, font=FONT_TITLE, stroke=None):
     """A digit strip of the 11 glyphs '0'..'9' and ':' (drawn as a slash, the fraction sign),
     each glyph exactly gw x gh, centred in its cell and fitted to it."""
     surf, ctx = canvas(gw * 11, gh)
     ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    stroke = max(1.2, gh * 0.09)
+    stroke = max(1.2, gh * 0.09) if stroke is None else stroke
     chars = "0123456789/"
     # one font size for all digits, fitted to the widest digit and the cell height
     ctx.set_font_size(100)

@@ -7,7 +7,7 @@ import cairo
 
 from common import canvas, save_png, write_atlas, rounded_rect
 from stage_draw import (OUTLINE, WHITE, hexc, mix, stroke_fill, vgrad, rgrad, star_path, words,
-                        glow, paste, diamond_path)
+                        COUNTER_WORDS, counter_words, glow, paste, diamond_path)
 from stage_balls import NORMAL
 from stage_icons import ICONS, RAINBOW
 
@@ -574,8 +574,7 @@ def build_small():
     eff = {"EffectBall_%d.png" % k: power_ball(k) for k in (3, 5, 7, 8, 11, 12)}
     eff["ui_Special_Light.png"] = light
     write_atlas("EffectBall.plist", "EffectBall.png", eff)
-    combo = {"ui_comboX.png": words("Combo x", 30, color=hexc("#fff27a"), color2=hexc("#ff7a1e")),
-             "ui_chainX.png": words("Chain x", 30, color=hexc("#bff0ff"), color2=hexc("#3aa0ff"))}
+    combo = {name: counter_words(name) for name in COUNTER_WORDS}
     for f in range(6):
         combo["Combo_Spark_%d.png" % f] = change_frame(f, f / 5.0, [hexc("#fff27a"), hexc("#ffb41e"), WHITE])
     write_atlas("ComboSource.plist", "ComboSource.png", combo)

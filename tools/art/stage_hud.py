@@ -5,15 +5,15 @@ import cairo
 
 from common import canvas, save_png, rounded_rect, FONT_TITLE, FONT_TEXT
 from stage_draw import (OUTLINE, WHITE, hexc, mix, stroke_fill, vgrad, rgrad, star_path, words,
-                        digit_font, board, button, paste, glow, framed)
+                        COUNTER_WORDS, counter_words, digit_font, board, button, paste, glow, framed)
 from stage_icons import ICONS, ICON_FILES, icon_picture
 
 GOLD_TOP, GOLD_BOTTOM = hexc("#fff6b0"), hexc("#ffb41e")
 
-# Digit fonts: file -> (glyph width, glyph height, top colour, bottom colour).
+# Digit fonts: file -> (glyph width, glyph height, top colour, bottom colour[, rim width]).
 FONTS = {
     "game_font_BannerLevelNo.png": (18, 19, WHITE, hexc("#ffe07a")),
-    "ui_combochain_num.png": (24, 27, hexc("#fff27a"), hexc("#ff7a1e")),
+    "ui_combochain_num.png": (24, 27, hexc("#fff27a"), hexc("#ff7a1e"), 3.6),
     "ui_Map_number.png": (26, 28, WHITE, hexc("#ffd24a")),
     "ui_Number_RightBottom.png": (15, 17, WHITE, hexc("#e8f0ff")),
     "ui_Game_Special_Number.png": (15, 23, WHITE, hexc("#bff0ff")),
@@ -91,13 +91,13 @@ def build_words():
         ctx.set_source_rgb(*c)
         ctx.stroke()
     save_png(x, "ui_x.png")
-    save_png(words("Combo x", 30, color=hexc("#fff27a"), color2=hexc("#ff7a1e")), "ui_comboX.png")
-    save_png(words("Chain x", 30, color=hexc("#bff0ff"), color2=hexc("#3aa0ff")), "ui_chainX.png")
+    for name in COUNTER_WORDS:
+        save_png(counter_words(name), name)
 
 
 def build_fonts():
-    for name, (gw, gh, top, bottom) in FONTS.items():
-        save_png(digit_font(gw, gh, top, bottom), name)
+    for name, (gw, gh, top, bottom, *rim) in FONTS.items():
+        save_png(digit_font(gw, gh, top, bottom, stroke=rim[0] if rim else None), name)
 
 
 def _pause_face(ctx, cx, cy, s):
