@@ -182,6 +182,104 @@ def icon_less(ctx, cx, cy, r):
     ctx.stroke()
 
 
+def icon_gift(ctx, cx, cy, r):
+    """The gift pack: a wrapped box with a lid, a gold ribbon down the front and a bow on top."""
+    lw = max(2, r * 0.08)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    # ground shadow
+    ctx.save()
+    ctx.translate(cx, cy + r * 0.92)
+    ctx.scale(1, 0.18)
+    ctx.arc(0, 0, r * 0.95, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgba(0, 0, 0, 0.22)
+    ctx.fill()
+    body = (cx - r * 0.82, cy - r * 0.28, r * 1.64, r * 1.16)
+    lid = (cx - r * 0.96, cy - r * 0.52, r * 1.92, r * 0.34)
+    band = r * 0.3
+    # the box, its paper dotted a lighter pink, shaded towards the bottom and the right
+    rounded_rect(ctx, *body, r * 0.06)
+    ctx.set_source(vgrad(body[1], body[1] + body[3], (1.0, 0.45, 0.58), (0.78, 0.12, 0.32)))
+    ctx.fill_preserve()
+    ctx.save()
+    ctx.clip()
+    for row in range(3):
+        for col in range(4):
+            x = body[0] + r * (0.22 + col * 0.42 + (0.21 if row % 2 else 0))
+            y = body[1] + r * (0.3 + row * 0.36)
+            ctx.arc(x, y, r * 0.07, 0, 2 * math.pi)
+            ctx.new_sub_path()
+    ctx.set_source_rgba(1, 0.85, 0.9, 0.55)
+    ctx.fill()
+    g = cairo.LinearGradient(body[0], 0, body[0] + body[2], 0)
+    g.add_color_stop_rgba(0, 1, 1, 1, 0.18)
+    g.add_color_stop_rgba(0.55, 1, 1, 1, 0)
+    g.add_color_stop_rgba(1, 0, 0, 0, 0.22)
+    ctx.set_source(g)
+    ctx.paint()
+    ctx.rectangle(body[0], body[1], body[2], r * 0.12)  # the lid's shadow on the box
+    ctx.set_source_rgba(0.25, 0, 0.08, 0.35)
+    ctx.fill()
+    ctx.restore()
+    rounded_rect(ctx, *body, r * 0.06)
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.set_line_width(lw)
+    ctx.stroke()
+    # the lid, a little wider, lit from above
+    rounded_rect(ctx, *lid, r * 0.08)
+    ctx.set_source(vgrad(lid[1], lid[1] + lid[3], (1.0, 0.62, 0.7), (0.86, 0.22, 0.4)))
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.stroke()
+    ctx.move_to(lid[0] + r * 0.14, lid[1] + r * 0.09)
+    ctx.line_to(lid[0] + lid[2] - r * 0.14, lid[1] + r * 0.09)
+    ctx.set_source_rgba(1, 1, 1, 0.45)
+    ctx.set_line_width(max(1, r * 0.05))
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.stroke()
+    # the ribbon down the front, over lid and box
+    gold = ((1.0, 0.93, 0.5), (0.93, 0.62, 0.12))
+    for top, h in ((lid[1], lid[3]), (body[1], body[3])):
+        ctx.rectangle(cx - band / 2, top, band, h)
+        ctx.set_source(vgrad(top, top + h, *gold))
+        ctx.fill_preserve()
+        ctx.set_source_rgb(*OUTLINE)
+        ctx.set_line_width(lw)
+        ctx.stroke()
+        ctx.move_to(cx - band / 2 + r * 0.08, top + r * 0.06)
+        ctx.line_to(cx - band / 2 + r * 0.08, top + h - r * 0.06)
+        ctx.set_source_rgba(1, 1, 1, 0.5)
+        ctx.set_line_width(max(1, r * 0.04))
+        ctx.stroke()
+    # the bow: two loops round a knot
+    ky = lid[1] - r * 0.02
+    for side in (-1, 1):
+        ctx.move_to(cx, ky)
+        ctx.curve_to(cx + side * r * 0.25, ky - r * 0.62, cx + side * r * 0.86, ky - r * 0.5,
+                     cx + side * r * 0.62, ky - r * 0.08)
+        ctx.curve_to(cx + side * r * 0.48, ky + r * 0.08, cx + side * r * 0.2, ky + r * 0.04, cx, ky)
+        ctx.close_path()
+        ctx.set_source(vgrad(ky - r * 0.55, ky + r * 0.05, *gold))
+        ctx.fill_preserve()
+        ctx.set_source_rgb(*OUTLINE)
+        ctx.set_line_width(lw)
+        ctx.stroke()
+        # the loop's inner fold
+        ctx.move_to(cx + side * r * 0.12, ky - r * 0.08)
+        ctx.curve_to(cx + side * r * 0.3, ky - r * 0.38, cx + side * r * 0.58, ky - r * 0.34,
+                     cx + side * r * 0.52, ky - r * 0.14)
+        ctx.set_source_rgba(0.6, 0.35, 0.05, 0.55)
+        ctx.set_line_width(max(1, r * 0.05))
+        ctx.stroke()
+    rounded_rect(ctx, cx - r * 0.17, ky - r * 0.14, r * 0.34, r * 0.27, r * 0.09)
+    ctx.set_source(vgrad(ky - r * 0.14, ky + r * 0.13, (1.0, 0.85, 0.35), (0.85, 0.52, 0.08)))
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.set_line_width(lw)
+    ctx.stroke()
+    ctx.set_line_cap(cairo.LINE_CAP_BUTT)
+
+
 SPECIAL_ICONS = {1: icon_clover, 2: icon_guard, 3: icon_score, 4: icon_long, 5: icon_slow, 6: icon_less}
 MALL_ICONS = {3: icon_rainbow_ball, 6: icon_reverse, 7: icon_fireball, 9: icon_meteor}
 
@@ -220,18 +318,7 @@ def mall():
     words("level_shop_MallTitle.png", "Item Mall", size=44, face=FONT_TITLE, fill=(WHITE, (1.0, 0.88, 0.55)))
     # gift pack row: the button sits at the right (398, 220 on the board); the row is centred at 250
     s, c = plaque(470, 112, color=(0.98, 0.88, 0.62), radius=18)
-    cx = 60
-    c.rectangle(cx - 34, 30, 68, 56)
-    c.set_source(vgrad(30, 86, (1.0, 0.5, 0.6), (0.8, 0.15, 0.35)))
-    c.fill_preserve()
-    c.set_source_rgb(*OUTLINE)
-    c.set_line_width(3)
-    c.stroke()
-    c.rectangle(cx - 8, 30, 16, 56)
-    c.set_source_rgb(1.0, 0.85, 0.3)
-    c.fill_preserve()
-    c.set_source_rgb(*OUTLINE)
-    c.stroke()
+    icon_gift(c, 60, 60, 38)
     draw_words(c, ["Gift pack"], 108, 12, 26, FONT_TITLE, WHITE, OUTLINE, 26, align="left")
     gift = ["%d %s" % (n, ITEM_NAMES[item]) for item, n in ((3, 4), (6, 4), (7, 4), (9, 2))]
     draw_words(c, [gift[0] + ",", gift[1] + ", " + gift[2] + ",", gift[3]], 108, 40, 16, FONT_TEXT,
