@@ -46,6 +46,8 @@ TEST_F(EndlessRunnerTest, SpeedRisesByTheSurvivalStepToTheMaximumAndNeverFurther
     std::vector<double> speeds;
     int wavesSeen = 0;
     for (const auto& line : lines) {
+        // A run that ends before the last frame leaves for the menus and then a campaign stage.
+        if (line["scene"] != "HelloWorld" || (line["stage"].is_object() && line["stage"]["endless"].is_null())) break;
         if (line["stage"].is_null() || line["stage"]["stageEnding"] == true) continue;
         const auto& e = line["stage"]["endless"];
         const double speed = e["baseSpeed"];
@@ -180,8 +182,9 @@ TEST_F(EndlessRunnerTest, TheGameOverBoardRetriesAndGoesBack) {
 }
 
 TEST_F(EndlessRunnerTest, TheBuiltInPlayerLeavesTheGameOverBoard) {
+    // The player presses back within half a second, so the board is looked for every 10 frames.
     auto lines = run("--seed 1 --mode endless --autoplay-skill novice --no-revive --data '" + kFast +
-                     "' --frames 9000 --dump every:100");
+                     "' --frames 9000 --dump every:10");
     bool over = false, menuAfter = false;
     for (const auto& line : lines) {
         over = over || Shows(line, "ModeOverLayer");
