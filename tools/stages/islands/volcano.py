@@ -6,9 +6,20 @@ from shapes import ellipse_pts, meander_pts, mirror, snake_pts  # noqa: F401
 from strokes import arcs, box_spiral, left_columns, right_columns, rose, wave  # noqa: F401
 
 
-def crater(cx, cy, rx0, ry0, rx1, ry1, a0, turns, cw=True, every=20):
-    """A tight spiral from radii (rx0, ry0) down (or up) to (rx1, ry1), starting at angle a0."""
-    return ellipse_pts(cx, cy, rx0, ry0, rx1, ry1, a0, turns, ccw=not cw, every=every)
+def crater(cx, cy, rx0, ry0, rx1, ry1, a0, turns, cw=True, every=20, ease=1.0):
+    """A tight spiral from radii (rx0, ry0) down (or up) to (rx1, ry1), starting at angle a0;
+    ease > 1 keeps the outer turns close and opens the inner ones."""
+    if ease == 1.0:
+        return ellipse_pts(cx, cy, rx0, ry0, rx1, ry1, a0, turns, ccw=not cw, every=every)
+    n = max(2, int(turns * 360 / every))
+    sgn = -1 if cw else 1
+    out = []
+    for i in range(n + 1):
+        f = i / n
+        g = f ** ease
+        a = math.radians(a0 + sgn * 360 * turns * f)
+        out.append((cx + (rx0 + (rx1 - rx0) * g) * math.cos(a), cy + (ry0 + (ry1 - ry0) * g) * math.sin(a)))
+    return out
 
 
 def curls(x0, x1, y, loops, lift, up=True, squash=1.0, every=8):
@@ -66,6 +77,58 @@ def puffs(cx, cy, rx0, ry0, rx1, ry1, a0, turns, n, depth, cw=False, every=4):
         k = 1 + depth * abs(math.sin(math.pi * n * g)) * max(0.0, min(1.0, (1.0 - g) * 6))
         out.append((cx + (rx0 + (rx1 - rx0) * f) * k * math.cos(a), cy + (ry0 + (ry1 - ry0) * f) * k * math.sin(a)))
     return out
+
+
+def whorl(cx, cy, rx, ry, rc, a0, turns, cw=True, every=10):
+    """A double spiral: in along one arm from radii (rx, ry) to rc, an S through the middle, and
+    out along the arm between the turns of the first."""
+    n = max(3, int(turns * 360 / every))
+    sgn = -1 if cw else 1
+    arm = []
+    for i in range(n + 1):
+        f = i / n
+        a = math.radians(a0 + sgn * 360 * turns * f)
+        k = 1 - f
+        arm.append((cx + (rc + (rx - rc) * k) * math.cos(a), cy + (rc * ry / rx + (ry - rc * ry / rx) * k) * math.sin(a)))
+    back = [(2 * cx - x, 2 * cy - y) for x, y in reversed(arm)]
+    return arm + [(cx, cy)] + back
+
+
+def bubble(c0, c1, rx0, ry0, rx1, ry1, a0, turns, cw=True, every=8):
+    """A spiral whose centre drifts from c0 to c1 as it closes: its turns crowd on one side and
+    open on the other, like a bubble rising in lava."""
+    n = max(3, int(turns * 360 / every))
+    sgn = -1 if cw else 1
+    out = []
+    for i in range(n + 1):
+        f = i / n
+        a = math.radians(a0 + sgn * 360 * turns * f)
+        cx, cy = c0[0] + (c1[0] - c0[0]) * f, c0[1] + (c1[1] - c0[1]) * f
+        out.append((cx + (rx0 + (rx1 - rx0) * f) * math.cos(a), cy + (ry0 + (ry1 - ry0) * f) * math.sin(a)))
+    return out
+
+
+def waisted(cx, cy, rx0, ry0, rx1, ry1, a0, turns, dips, depth, width=32.0, cw=True, every=6):
+    """A spiral pinched in at the angles `dips` (degrees) by `depth` of its radius: a crater of
+    two or more chambers."""
+    n = max(3, int(turns * 360 / every))
+    sgn = -1 if cw else 1
+    out = []
+    for i in range(n + 1):
+        f = i / n
+        deg = a0 + sgn * 360 * turns * f
+        k = 1.0
+        for d in dips:
+            off = (deg - d + 180) % 360 - 180
+            k -= depth * math.exp(-(off / width) ** 2)
+        a = math.radians(deg)
+        out.append((cx + (rx0 + (rx1 - rx0) * f) * k * math.cos(a), cy + (ry0 + (ry1 - ry0) * f) * k * math.sin(a)))
+    return out
+
+
+def _arch(cx, cy, rx, ry, a0, a1, every=10):
+    step = every if a1 > a0 else -every
+    return [(cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a))) for a in range(a0, a1 + step, step)]
 
 
 def river(p0, p1, amp, bends, phase=0.0, every=25):
@@ -129,5 +192,67 @@ fig("Magma chamber", 5, [(0, 90), (80, 96), (150, 140), (200, 196), (260, 214), 
                          (650, 130), (704, 210), (700, 300), (646, 362), (572, 370)],
     gun=(590, 246), boss=(396, 300))
 
+# 5: an ash cloud: a plume rises up the left and billows round the gun in seven puffs.
+fig("Ash cloud", 5, [(120, 0), (112, 40), (72, 110), (60, 200), (90, 270), (160, 290)]
+    + puffs(470, 222, 250, 150, 150, 96, 168, 1.14, 7, 0.13, cw=True)[1:],
+    gun=(470, 222))
+
+# 10: a lava whorl: the road winds into a double spiral on the left and out again, under the
+# gun's eye on the right.
+fig("Lava whorl", 5, [(800, 118), (720, 116), (620, 130), (540, 170)] + whorl(290, 200, 220, 170, 58, 8, 1.28)[1:],
+    gun=(640, 250))
+
+# 11: a lava bubble: a spiral whose turns crowd on the left and open out to the gun on the right.
+fig("Lava bubble", 5, [(0, 222)] + bubble((370, 222), (490, 222), 330, 182, 124, 86, 180, 1.5)[1:],
+    gun=(490, 222))
+
+# 13: lava falls: the road tumbles down the right in two loops, then crosses to a crater round
+# the gun on the left.
+fig("Lava falls", 5, [(480, 406), (560, 405), (640, 400)] + loops_along((680, 380), (680, 140), 2, 3.4, 0.8, up=False)[1:]
+    + [(656, 110), (580, 100), (500, 92), (420, 62)] + crater(250, 214, 180, 150, 96, 84, -70, 1.3)[1:],
+    gun=(250, 214))
+
+# 12: twin vents: two chains each wind down into a crater of their own and drop into the vent
+# at its heart; the gun stands between the craters' feet.
+fig("Twin vents", 5, [(0, 330), (40, 380), (100, 398)] + crater(200, 232, 170, 172, 76, 76, 110, 1.8, every=10)[1:],
+    [(790, 380), (760, 400), (690, 405), (600, 404), (520, 400), (456, 384), (426, 320)]
+    + crater(575, 244, 155, 152, 72, 72, 168, 1.5, cw=False, every=10)[1:],
+    gun=(400, 86))
+
+# 14: the ember nest: the road coils once round the boss's nest, leaves over its own first turn,
+# and sweeps round the gun on the right.
+fig("Ember nest", 5, [(0, 40), (80, 50)] + crater(212, 230, 160, 164, 96, 98, 250, 1.2, cw=False)[1:]
+    + [(330, 390), (460, 392), (600, 376), (690, 300), (700, 200), (640, 120), (540, 104), (440, 140)],
+    gun=(560, 240), boss=(212, 230))
+
+# 15: a lava dome: three arches nested one in the other, the road turning back at each foot,
+# over the gun at the dome's floor.
+fig("Lava dome", 5, [(0, 100), (30, 114)] + _arch(380, 132, 330, 272, 180, 0) + [(702, 106), (682, 98), (662, 106)]
+    + _arch(380, 132, 274, 216, 0, 180) + [(114, 106), (134, 98), (154, 106)] + _arch(380, 132, 218, 160, 180, 10),
+    gun=(380, 182))
+
+# 17: a chain of volcanoes: the road climbs over three cones, dipping into each crater, then runs
+# back along their feet under the gun.
+fig("Volcano chain", 5, [(0, 300), (50, 330), (110, 364), (140, 376), (162, 352), (186, 374), (220, 330),
+                         (280, 214), (340, 330), (376, 378), (402, 354), (428, 378), (462, 330), (522, 214),
+                         (582, 330), (616, 376), (640, 352), (664, 372), (700, 300), (706, 200), (660, 130),
+                         (580, 104), (490, 82), (380, 76), (270, 80), (170, 96)],
+    gun=(400, 162))
+
+# 16: a lava tube: the road runs in along the bottom, throws a loop round the gun, crossing itself,
+# and winds away to the left.
+fig("Lava tube", 5, [(0, 70), (120, 64), (260, 70), (380, 120), (450, 200), (480, 300), (560, 368), (660, 340),
+                     (706, 250), (680, 150), (580, 110), (470, 140), (400, 200), (330, 280), (250, 320),
+                     (150, 300), (90, 230), (110, 160), (190, 140)],
+    gun=(570, 238))
+
+# 18: the heart of the volcano: a crater of two chambers, the gun in one and the boss in the other,
+# and the road winds round them both.
+fig("Heart of the volcano", 5, [(0, 226)] + waisted(370, 224, 320, 184, 176, 96, 180, 1.4, (90, 270), 0.22, width=26)[1:],
+    gun=(296, 226), boss=(452, 226))
+
 PLACES = {1: ("Crater", "as"), 2: ("Lava river", "as"), 3: ("Lava curls", "as"), 4: ("Fissure", "as"),
-          6: ("Twin craters", "as"), 7: ("Eruption", "as"), 8: ("Lava knot", "as"), 9: ("Magma chamber", "as")}
+          5: ("Ash cloud", "as"), 6: ("Twin craters", "as"), 7: ("Eruption", "as"), 8: ("Lava knot", "as"),
+          9: ("Magma chamber", "as"), 10: ("Lava whorl", "as"), 11: ("Lava bubble", "as"), 12: ("Twin vents", "as"),
+          13: ("Lava falls", "as"), 14: ("Ember nest", "as"), 15: ("Lava dome", "as"), 16: ("Lava tube", "as"),
+          17: ("Volcano chain", "as"), 18: ("Heart of the volcano", "as")}
