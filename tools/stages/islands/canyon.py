@@ -73,17 +73,6 @@ def _oxbows(x0, y0, r, count, first_low=True):
     return out
 
 
-def _facets(cx, cy, rx0, ry0, rx1, ry1, a0, corners, step):
-    """Corner points of a polygonal spiral round (cx, cy): `corners` corners `step` degrees apart
-    (negative: clockwise), the half-sizes going from (rx0, ry0) to (rx1, ry1)."""
-    out = []
-    for k in range(corners):
-        f = k / (corners - 1)
-        a = math.radians(a0 + step * k)
-        out.append((cx + (rx0 + (rx1 - rx0) * f) * math.cos(a), cy + (ry0 + (ry1 - ry0) * f) * math.sin(a)))
-    return out
-
-
 # 1: toothed gullies along the top and the bottom, the last run straight between them.
 fig("Dry wash", 3, _gully(*([(0, 390)] + _teeth(50, 640, 312, 392, 4)[1:] + [(690, 370), (690, 210), (560, 130)]
                             + _teeth(480, 80, 40, 126, 3, first_high=False) + [(60, 230), (150, 226), (270, 226)]),
@@ -166,9 +155,13 @@ fig("Keyhole", 3, _gully(*([(430, 0), (400, 40)] + _teeth(360, 110, 40, 80, 3, f
     + arcs((530, 245, 153, 124, -172))[1:],
     gun=(236, 240), boss=(530, 245))
 
-# 15: a fossil: an ammonite cut in the rock, a five-sided spiral closing on the gun.
-fig("Fossil", 3, _gully(*([(0, 60), (110, 70)] + _facets(390, 218, 330, 200, 150, 96, 198, 9, -72)), r=44),
-    gun=(390, 218))
+# 15: potholes: two squared whirls drilled side by side, the gun on the ridge between them.
+fig("Potholes", 3,
+    _gully((0, 395), (315, 395), (315, 40), (40, 40), (40, 320), (240, 320), (240, 115), (115, 115), (115, 245),
+           (165, 245), r=30),
+    _gully(*([(800, 395)] + _teeth(760, 465, 362, 398, 5, first_high=True)[1:]
+             + [(465, 100), (700, 100), (700, 320), (540, 320), (540, 175), (625, 175), (625, 266)]), r=30),
+    gun=(390, 230))
 
 # 16: a fault line: the diagonal fault runs over the middle gully and on to the toothed bottom.
 fig("Fault line", 3, _gully(*([(0, 220), (600, 220), (690, 300), (690, 392), (300, 392), (60, 60)]
@@ -187,5 +180,5 @@ fig("Canyon bloom", 3, [(0, 50), (120, 70), (195, 150)] + rose(470, 226, 262, 16
 PLACES = {1: ("Dry wash", "as"), 2: ("Box canyon", "as"), 3: ("Hoodoos", "as"), 4: ("Stair steps", "as"),
           5: ("Arroyo", "as"), 6: ("Lightning", "as"), 7: ("Gold seam", "as"), 8: ("Rope bridge", "as"),
           9: ("Butte", "as"), 10: ("Narrows", "as"), 11: ("Goosenecks", "as"), 12: ("Twin gorges", "as"),
-          13: ("Sidewinder", "as"), 14: ("Keyhole", "as"), 15: ("Fossil", "as"), 16: ("Fault line", "as"), 17: ("Crossed trails", "as"),
+          13: ("Sidewinder", "as"), 14: ("Keyhole", "as"), 15: ("Potholes", "as"), 16: ("Fault line", "as"), 17: ("Crossed trails", "as"),
           18: ("Canyon bloom", "as")}
