@@ -192,7 +192,7 @@ fig("Leaf whirl", 2, [(0, 380), (120, 398), (260, 405)] + curl(400, 218, 380, 18
 
 # ---- Places 13 to 17 -------------------------------------------------------------------------
 # Swallows flying south: the road draws a swallow's wings, turns and draws a second one below.
-fig("Swallows", 2, [(0, 130), (40, 154), (80, 220), (150, 318), (240, 366), (320, 350), (372, 306), (400, 282),
+fig("Swallows flying south", 2, [(0, 130), (40, 154), (80, 220), (150, 318), (240, 366), (320, 350), (372, 306), (400, 282),
                     (430, 306), (490, 356), (580, 384), (660, 340), (708, 266), (712, 196), (680, 150), (620, 168),
                     (570, 226), (500, 262), (440, 230), (400, 198), (360, 230), (300, 262), (230, 256),
                     (170, 206), (146, 140), (170, 84), (240, 62), (310, 90)],
@@ -240,4 +240,4 @@ fig("Autumn burrow", 2, [(0, 40), (150, 50), (215, 150)] + box_spiral(478, 252, 
                                                                      square=5),
     gun=(478, 252), boss=(100, 300))
 
-PLACES = {1: ("Oak leaf", "as"), 2: ("Gust", "as"), 3: ("Wind curl", "as"), 4: ("Drifting loops", "as"), 5: ("Sunflower", "as"), 6: ("Fallen acorn", "as"), 7: ("Swaying leaf", "as"), 8: ("Mushroom", "as"), 9: ("Fairy ring", "as"), 10: ("Chestnut", "as"), 11: ("Maple leaf", "as"), 12: ("Leaf whirl", "as"), 13: ("Swallows", "as"), 14: ("Leaf stream", "as"), 15: ("Climbing vine", "as"), 16: ("Rain cloud", "as"), 17: ("Autumn burrow", "as"), 18: ("Eddy", "as")}
+PLACES = {1: ("Oak leaf", "as"), 2: ("Gust", "as"), 3: ("Wind curl", "as"), 4: ("Drifting loops", "as"), 5: ("Sunflower", "as"), 6: ("Fallen acorn", "as"), 7: ("Swaying leaf", "as"), 8: ("Mushroom", "as"), 9: ("Fairy ring", "as"), 10: ("Chestnut", "as"), 11: ("Maple leaf", "as"), 12: ("Leaf whirl", "as"), 13: ("Swallows flying south", "as"), 14: ("Leaf stream", "as"), 15: ("Climbing vine", "as"), 16: ("Rain cloud", "as"), 17: ("Autumn burrow", "as"), 18: ("Eddy", "as")}
