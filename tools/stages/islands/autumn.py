@@ -151,22 +151,33 @@ fig("Fairy ring", 2, [(0, 24), (60, 34), (130, 50)] + arcs((210, 232, 128, -60, 
     + [(240, 60), (300, 44), (400, 56), (500, 90)] + curl(584, 250, 148, 146, 84, 80, 262, 1.12, cw=False),
     gun=(584, 250), boss=(210, 236))
 
-def chestnut(cx, cy, a0, b0, a1, b1, a_start, turns, narrow=0.5, cw=True, every=8):
-    """A spiral on chestnut outlines: round below, narrowing to a point at the top."""
-    n = max(3, int(turns * 360 / every))
-    sgn = -1 if cw else 1
-    out = []
-    for i in range(n + 1):
-        f = i / n
-        t = math.radians(a_start + sgn * turns * 360 * f)
-        a, b = a0 + (a1 - a0) * f, b0 + (b1 - b0) * f
-        out.append((cx + a * math.cos(t) * (1 - narrow * (1 + math.sin(t)) / 2), cy + b * math.sin(t)))
+def leaf_veins(sx, sy, tx, ty, width, stem=220, lead=(), every=20):
+    """A leaf skeleton from its stem end (sx, sy) to its tip: the road comes up the stem and the
+    wavy midrib, turns below the tip, runs down one side of the blade, round the base over the stem
+    on a bridge, and up the other side."""
+    L = math.hypot(tx - sx, ty - sy)
+    ax, ay = (tx - sx) / L, (ty - sy) / L
+    nx, ny = -ay, ax                        # the left side
+    w = lambda t: width * math.sin(math.pi * (0.08 + 0.84 * t)) ** 0.7  # noqa: E731
+    at = lambda t, off: (sx + ax * L * t + nx * off, sy + ay * L * t + ny * off)  # noqa: E731
+    n = int(L / every)
+    top = int(n * 0.9)
+    out = list(lead) + [at(-stem / L, 0), at(-stem / L / 2, 0)]
+    out += [at(k / n, 12 * math.sin(2 * math.pi * 2 * k / n)) for k in range(0, top + 1)]
+    r = w(top / n) / 2
+    cx, cy = at(top / n, r)
+    out += [(cx - r * (nx * math.cos(f) - ax * math.sin(f)), cy - r * (ny * math.cos(f) - ay * math.sin(f)))
+            for f in (math.pi * j / 6 for j in range(1, 6))]
+    out += [at(k / n, w(k / n)) for k in range(top, -1, -1)]
+    r = w(0.0)
+    out += [(sx + r * (nx * math.cos(f) - ax * math.sin(f)), sy + r * (ny * math.cos(f) - ay * math.sin(f)))
+            for f in (math.pi * j / 6 for j in range(1, 6))]
+    out += [at(k / n, -w(k / n)) for k in range(0, int(n * 0.97) + 1)]
     return out
 
 
-# A chestnut fallen on the left, its point up; the road drifts in from the right.
-fig("Chestnut", 2, [(800, 104), (700, 112), (636, 170), (650, 260), (610, 350), (520, 392), (420, 400)]
-    + chestnut(320, 222, 230, 178, 110, 86, 90, 1.5, cw=False), gun=(320, 214))
+# A leaf skeleton lying across the screen, its veins the road.
+fig("Leaf skeleton", 2, leaf_veins(196, 116, 696, 346, 122, stem=205), gun=(150, 322))
 
 
 def maple(cx, cy, r0, r1, a_start, turns, depth=0.3, sx=1.25, sy=0.95, cw=True, every=3):
@@ -240,4 +251,4 @@ fig("Autumn burrow", 2, [(0, 40), (150, 50), (215, 150)] + box_spiral(478, 252, 
                                                                      square=5),
     gun=(478, 252), boss=(100, 300))
 
-PLACES = {1: ("Oak leaf", "as"), 2: ("Gust", "as"), 3: ("Wind curl", "as"), 4: ("Drifting loops", "as"), 5: ("Sunflower", "as"), 6: ("Fallen acorn", "as"), 7: ("Swaying leaf", "as"), 8: ("Mushroom", "as"), 9: ("Fairy ring", "as"), 10: ("Chestnut", "as"), 11: ("Maple leaf", "as"), 12: ("Leaf whirl", "as"), 13: ("Swallows flying south", "as"), 14: ("Leaf stream", "as"), 15: ("Climbing vine", "as"), 16: ("Rain cloud", "as"), 17: ("Autumn burrow", "as"), 18: ("Eddy", "as")}
+PLACES = {1: ("Oak leaf", "as"), 2: ("Gust", "as"), 3: ("Wind curl", "as"), 4: ("Drifting loops", "as"), 5: ("Sunflower", "as"), 6: ("Fallen acorn", "as"), 7: ("Swaying leaf", "as"), 8: ("Mushroom", "as"), 9: ("Fairy ring", "as"), 10: ("Leaf skeleton", "as"), 11: ("Maple leaf", "as"), 12: ("Leaf whirl", "as"), 13: ("Swallows flying south", "as"), 14: ("Leaf stream", "as"), 15: ("Climbing vine", "as"), 16: ("Rain cloud", "as"), 17: ("Autumn burrow", "as"), 18: ("Eddy", "as")}
