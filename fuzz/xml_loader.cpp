@@ -2,6 +2,7 @@
 // loader of that file reads them, and the stage range rules look at every stage it kept.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "data/CConfigFileMgr.h"
 #include "data/DataRanges.h"
@@ -9,40 +10,24 @@
 
 namespace {
 
-struct Loader {
-    const char* file;
-    int (CConfigFileMgr::*load)();
-};
+using Loader = CConfigFileMgr::FileLoader;
 
-const Loader kLoaders[] = {
-    {"Scene.xml", &CConfigFileMgr::LoadScenesConfig},
-    {"Guns.xml", &CConfigFileMgr::LoadGunConfig},
-    {"Balls.xml", &CConfigFileMgr::LoadBallConfig},
-    {"Survival.xml", &CConfigFileMgr::LoadItemConfig},
-    {"Skill.xml", &CConfigFileMgr::LoadSkillConfig},
-    {"Boss.xml", &CConfigFileMgr::LoadBossConfig},
-    {"MapPos.xml", &CConfigFileMgr::LoadSelectStageConfig},
-    {"Shop.xml", &CConfigFileMgr::LoadShopInfoConfig},
-    {"CharString.xml", &CConfigFileMgr::LoadLanguageConfig},
-    {"SpecialItems.xml", &CConfigFileMgr::LoadSpecialInfoConfig},
-    {"NormalItem.xml", &CConfigFileMgr::LoadNormalItemsConfig},
-    {"Award.xml", &CConfigFileMgr::LoadAwardConfig},
-    {"DailyAward.xml", &CConfigFileMgr::LoadDailyAwardConfig},
-    {"SceneSpecialDes.xml", &CConfigFileMgr::LoadSpecialStageShowConfig},
-    {"SceneBossSpecialSkill.xml", &CConfigFileMgr::LoadSpecialBossSkillsConfig},
-    {"DailyBossScene.xml", &CConfigFileMgr::LoadDailyBossSceneConfig},
-    {"DailyBossAward.xml", &CConfigFileMgr::LoadDailyBossAwardsConfig},
-    {"DailyTask.xml", &CConfigFileMgr::LoadDailyTaskConfig},
-    {"Achievement.xml", &CConfigFileMgr::LoadAchievementConfig},
-    {"ItemLevel.xml", &CConfigFileMgr::LoadSKillLevelConfig},
-};
-const size_t kLoaderCount = sizeof kLoaders / sizeof kLoaders[0];
+// The start's files in their order, then "ItemLevel.xml" (read apart, after the saved progress);
+// the first byte's meaning stays what the seed corpus was written for.
+const std::vector<Loader>& Loaders() {
+    static const std::vector<Loader> all = [] {
+        std::vector<Loader> v = CConfigFileMgr::LoadOrder();
+        v.push_back({"ItemLevel.xml", &CConfigFileMgr::LoadSKillLevelConfig});
+        return v;
+    }();
+    return all;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const Loader& l = kLoaders[data[0] % kLoaderCount];
+    const Loader& l = Loaders()[data[0] % Loaders().size()];
     fuzzfiles::Put(l.file, data + 1, size - 1);
     CConfigFileMgr& mgr = CConfigFileMgr::instance();
     mgr.ClearAll();

@@ -9,13 +9,8 @@ CConfigFileMgr& CConfigFileMgr::instance() {
     return mgr;
 }
 
-int CConfigFileMgr::LoadConfigFiles() {
-    // The order is fixed; everything after the first failure stays unloaded.
-    struct Step {
-        const char* file;
-        int (CConfigFileMgr::*load)();
-    };
-    static const Step kOrder[] = {
+const std::vector<CConfigFileMgr::FileLoader>& CConfigFileMgr::LoadOrder() {
+    static const std::vector<FileLoader> kOrder = {
         {"Scene.xml", &CConfigFileMgr::LoadScenesConfig},
         {"Guns.xml", &CConfigFileMgr::LoadGunConfig},
         {"Balls.xml", &CConfigFileMgr::LoadBallConfig},
@@ -36,14 +31,20 @@ int CConfigFileMgr::LoadConfigFiles() {
         {"DailyTask.xml", &CConfigFileMgr::LoadDailyTaskConfig},
         {"Achievement.xml", &CConfigFileMgr::LoadAchievementConfig},
     };
+    return kOrder;
+}
+
+int CConfigFileMgr::LoadConfigFiles() {
+    // The order is fixed; everything after the first failure stays unloaded.
+    const std::vector<FileLoader>& order = LoadOrder();
     failedFile_.clear();
     // The first file is parsed here while a second thread parses the rest in order.
     std::vector<std::string> ahead;
-    for (size_t i = 1; i < sizeof kOrder / sizeof kOrder[0]; ++i) ahead.push_back(kOrder[i].file);
+    for (size_t i = 1; i < order.size(); ++i) ahead.push_back(order[i].file);
     xmlread::Prefetch prefetch(ahead);
     prefetch_ = &prefetch;
     int result = 1;
-    for (const Step& step : kOrder) {
+    for (const FileLoader& step : order) {
         if ((this->*step.load)() == 0) {
             // Nothing is shown or logged; the runner's --data-report names the refused file.
             failedFile_ = step.file;

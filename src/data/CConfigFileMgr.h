@@ -20,6 +20,14 @@ class CConfigFileMgr {
 public:
     static CConfigFileMgr& instance();
 
+    // A data file and the loader that reads it.
+    struct FileLoader {
+        const char* file;
+        int (CConfigFileMgr::*load)();
+    };
+    // The files LoadConfigFiles reads, in its order ("ItemLevel.xml" is read later, apart).
+    static const std::vector<FileLoader>& LoadOrder();
+
     // Reads the files in the fixed order and stops at the first failure.
     int LoadConfigFiles();
     // The file whose loader stopped the last LoadConfigFiles, or "" when none did.

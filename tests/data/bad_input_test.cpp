@@ -10,32 +10,8 @@ using namespace datatest;
 
 namespace {
 
-struct Loader {
-    const char* file;
-    int (CConfigFileMgr::*load)();
-};
-
-const Loader kLoaders[] = {
-    {"Scene.xml", &CConfigFileMgr::LoadScenesConfig},
-    {"Guns.xml", &CConfigFileMgr::LoadGunConfig},
-    {"Balls.xml", &CConfigFileMgr::LoadBallConfig},
-    {"Survival.xml", &CConfigFileMgr::LoadItemConfig},
-    {"Skill.xml", &CConfigFileMgr::LoadSkillConfig},
-    {"Boss.xml", &CConfigFileMgr::LoadBossConfig},
-    {"MapPos.xml", &CConfigFileMgr::LoadSelectStageConfig},
-    {"Shop.xml", &CConfigFileMgr::LoadShopInfoConfig},
-    {"CharString.xml", &CConfigFileMgr::LoadLanguageConfig},
-    {"SpecialItems.xml", &CConfigFileMgr::LoadSpecialInfoConfig},
-    {"NormalItem.xml", &CConfigFileMgr::LoadNormalItemsConfig},
-    {"Award.xml", &CConfigFileMgr::LoadAwardConfig},
-    {"DailyAward.xml", &CConfigFileMgr::LoadDailyAwardConfig},
-    {"SceneSpecialDes.xml", &CConfigFileMgr::LoadSpecialStageShowConfig},
-    {"SceneBossSpecialSkill.xml", &CConfigFileMgr::LoadSpecialBossSkillsConfig},
-    {"DailyBossScene.xml", &CConfigFileMgr::LoadDailyBossSceneConfig},
-    {"DailyBossAward.xml", &CConfigFileMgr::LoadDailyBossAwardsConfig},
-    {"DailyTask.xml", &CConfigFileMgr::LoadDailyTaskConfig},
-    {"Achievement.xml", &CConfigFileMgr::LoadAchievementConfig},
-};
+using Loader = CConfigFileMgr::FileLoader;
+const std::vector<Loader>& kLoaders = CConfigFileMgr::LoadOrder();
 
 std::string RandomBytes(size_t n, unsigned seed) {
     std::mt19937 rng(seed);
