@@ -99,9 +99,9 @@ mc::LabelTTF* ModeBoardLayer::AddText(mc::Node* parent, const std::string& text,
     return label;
 }
 
-mc::LabelAtlas* ModeBoardLayer::AddDigits(mc::Node* parent, const std::string& text, const mc::Vec2& at,
-                                          const mc::Vec2& anchor, float scale) {
-    mc::LabelAtlas* label = mc::LabelAtlas::create(text, "level_font_CoinNum.png", 16, 21, '0');
+mc::LabelAtlas* ModeBoardLayer::AddAtlas(mc::Node* parent, const std::string& text, const char* font, int w, int h,
+                                         const mc::Vec2& at, const mc::Vec2& anchor, float scale) {
+    mc::LabelAtlas* label = mc::LabelAtlas::create(text, font, w, h, '0');
     if (!label) return nullptr;
     label->setAnchorPoint(anchor);
     label->setPosition(at);
@@ -110,17 +110,16 @@ mc::LabelAtlas* ModeBoardLayer::AddDigits(mc::Node* parent, const std::string& t
     return label;
 }
 
+mc::LabelAtlas* ModeBoardLayer::AddDigits(mc::Node* parent, const std::string& text, const mc::Vec2& at,
+                                          const mc::Vec2& anchor, float scale) {
+    return AddAtlas(parent, text, "level_font_CoinNum.png", 16, 21, at, anchor, scale);
+}
+
 mc::LabelAtlas* ModeBoardLayer::AddFraction(mc::Node* parent, int a, int b, const mc::Vec2& at,
                                             const mc::Vec2& anchor, float scale) {
     char text[40] = {};
     CGamePublic::GenerateSymbools(text, sizeof text - 1, a, b, 0);
-    mc::LabelAtlas* label = mc::LabelAtlas::create(text, "level_font_IslandStarNum.png", 16, 17, '0');
-    if (!label) return nullptr;
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    label->setScale(scale);
-    parent->addChild(label, 2);
-    return label;
+    return AddAtlas(parent, text, "level_font_IslandStarNum.png", 16, 17, at, anchor, scale);
 }
 
 void ModeBoardLayer::AddAward(mc::Node* parent, const AwardInfo& award, const mc::Vec2& at) {

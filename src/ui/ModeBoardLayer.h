@@ -44,6 +44,9 @@ protected:
     mc::Menu* AddMenu(mc::Node* parent, const std::vector<mc::MenuItem*>& items, int z = 200);
     static mc::MenuItemImage* Button(const char* normal, const char* pressed, mc::Ref* target,
                                      mc::SEL_MenuHandler handler, const mc::Vec2& at);
+    // A digit label of a font (glyphs w x h from '0') placed on parent.
+    static mc::LabelAtlas* AddAtlas(mc::Node* parent, const std::string& text, const char* font, int w, int h,
+                                    const mc::Vec2& at, const mc::Vec2& anchor, float scale);
 
 public:
     // Shared drawing helpers (also used by the boards' tests to read what they show).
