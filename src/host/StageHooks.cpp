@@ -1,6 +1,7 @@
 // The runner's stage hooks: --stage N enters the stage scene, --until reads the stage's result,
 // --dump fills the state line's "stage" object from the running stage layer.
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Director.h"
 #include "engine/LabelAtlas.h"
@@ -68,6 +69,9 @@ void FillStageState(nlohmann::ordered_json& out) {
     // The scene of the mode's own table (today's daily boss, the endless arena); the stage's id
     // in the campaign.
     out["modeScene"] = w->modeSceneId;
+    // The HUD's banner as shown: its number and the word picture that says what it counts.
+    out["banner"] = {{"word", w->bannerWordPicture},
+                     {"number", w->bannerNumber ? std::atoi(w->bannerNumber->getString().c_str()) : 0}};
     out["type"] = w->stageType;
     out["score"] = w->score;
     out["ballsInHole"] = w->ballsInHole;

@@ -90,12 +90,17 @@ public:
     // A wave left a path's queue: the next one (AddBall balls more, up to the cap) takes its
     // place and the speed rises by the survival step, never past the survival maximum.
     void EndlessWaveReleased(size_t path, int released);
+    // The wave the endless chain has reached: the most waves any path has released.
+    int EndlessWaveReached() const;
     float EndlessSpeedAfter(int waves) const;
 
     // ---- heads-up display and input gating (HelloWorldHud.cpp)
     void BuildCurtainAndPause();
     void ShowWhenCurtainOpens(mc::Node* node);
     void BuildHud();
+    // Shows number on the banner (a negative number keeps the one shown) and keeps the word
+    // beside it.
+    void UpdateBanner(int number);
     void ForbidTouch(bool on);
     // The pause overlay stops everything on the stage, the animations of its pictures too
     // (balls flying to the boss, bursts, the gun's skill, particles, armatures).

@@ -75,15 +75,19 @@ void HelloWorld::ShowWhenCurtainOpens(mc::Node* node) {
 
 void HelloWorld::BuildHud() {
     Place(this, "ui_b_yxz.png", {0.5f, 1.f}, {400.f, 480.f}, kHudZ);
-    // A mode's banner shows the number of its own scene (today's boss, the arena).
-    if (mc::LabelAtlas* name = DigitLabel(InCampaign() ? stageId : modeSceneId, "game_font_BannerLevelNo.png", 18, 19)) {
-        name->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
-        name->setPosition(125.f, 447.f);
-        addChild(name, kHudZ);
+    // The banner under the stars: the stage number in the campaign and the daily boss (its own
+    // scene), the wave the chain has reached in the endless mode (the arena's number would mean
+    // nothing there).
+    const bool endless = playMode == CGameStatusMgr::kEndless;
+    bannerWordPicture = endless ? "ui_hud_wave_word.png" : "ui_hud_stage_word.png";
+    bannerNumber = DigitLabel(endless ? 1 : InCampaign() ? stageId : modeSceneId, "game_font_BannerLevelNo.png", 18, 19);
+    if (bannerNumber) {
+        bannerNumber->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
+        bannerNumber->setPosition(125.f, 447.f);
+        addChild(bannerNumber, kHudZ);
         // The number says what it counts.
-        if (mc::Sprite* word = Place(this, "ui_hud_stage_word.png", {1.f, 0.5f}, {0.f, 447.f}, kHudZ)) {
-            word->setPositionX(125.f - name->getContentSize().width * name->getScale() / 2.f - 2.f);
-        }
+        bannerWord = Place(this, bannerWordPicture, {1.f, 0.5f}, {0.f, 447.f}, kHudZ);
+        UpdateBanner(endless ? 1 : -1);
     }
     Place(this, "ui_yxz_1.png", {0.f, 0.5f}, {364.f, 460.f}, kHudZ);
     mc::Sprite* scoreIcon = Place(this, "ui_game_score.png", {0.f, 0.5f}, {374.f, 460.f}, kHudZ);
@@ -128,6 +132,18 @@ void HelloWorld::BuildHud() {
         menu->setPosition(0.f, 0.f);
         addChild(menu, kHudZ);
         shopButton = shop;
+    }
+}
+
+void HelloWorld::UpdateBanner(int number) {
+    if (!bannerNumber) return;
+    if (number >= 0) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", number);
+        bannerNumber->setString(text);
+    }
+    if (bannerWord) {
+        bannerWord->setPositionX(125.f - bannerNumber->getContentSize().width * bannerNumber->getScale() / 2.f - 2.f);
     }
 }
 

@@ -101,4 +101,11 @@ void HelloWorld::EndlessWaveReleased(size_t path, int released) {
     totalBalls += wave.num;
     baseSpeed = EndlessSpeedAfter(endlessWaves - 1) - speedReduction;
     UpdateAllPathSpeeds();
+    UpdateBanner(EndlessWaveReached());
+}
+
+int HelloWorld::EndlessWaveReached() const {
+    size_t most = 0;
+    for (const std::vector<int>& path : endlessReleased) most = std::max(most, path.size());
+    return int(most);
 }

@@ -40,6 +40,10 @@ struct HudRecord {
     bool starMarked[3] = {false, false, false};
     mc::MenuItem* shopButton = nullptr;
     mc::LabelAtlas* targetLabel = nullptr;  // counted targets (birds, beetles, coins)
+    // The banner under the stars: a number and the word beside it that says what it counts.
+    mc::LabelAtlas* bannerNumber = nullptr;
+    mc::Sprite* bannerWord = nullptr;
+    const char* bannerWordPicture = "";
     // Notices show one at a time: the one on screen (its picture name, "" when none) and those
     // after it, oldest first.
     std::string noticeShown;

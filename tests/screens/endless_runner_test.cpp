@@ -98,6 +98,31 @@ TEST_F(EndlessRunnerTest, WaveRunsStayWithinTheSurvivalRunLengths) {
     EXPECT_GT(runsChecked, 50);
 }
 
+// The banner under the stars names the wave the chain has reached, not the arena's stage; the
+// campaign's banner keeps its stage number.
+TEST_F(EndlessRunnerTest, TheBannerCountsTheWavesWhereTheCampaignShowsItsStage) {
+    auto lines = run("--seed 1 --data '" + kFast + "' --mode endless --autoplay-skill casual --frames 6000 --dump every:60");
+    ASSERT_FALSE(lines.empty());
+    std::vector<int> shown;
+    for (const auto& line : lines) {
+        if (line["stage"].is_null()) continue;
+        const auto& stage = line["stage"];
+        EXPECT_EQ(stage["banner"]["word"], "ui_hud_wave_word.png");
+        size_t reached = 0;
+        for (const auto& path : stage["endless"]["released"]) reached = std::max(reached, path.size());
+        const int number = stage["banner"]["number"];
+        EXPECT_EQ(number, int(reached)) << "frame " << line["frame"];
+        if (shown.empty() || shown.back() != number) shown.push_back(number);
+    }
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    auto campaign = run("--seed 1 --stage 5 --frames 5 --dump end");
+    ASSERT_EQ(campaign.size(), 1u);
+    EXPECT_EQ(campaign[0]["stage"]["banner"]["word"], "ui_hud_stage_word.png");
+    EXPECT_EQ(campaign[0]["stage"]["banner"]["number"], 5);
+}
+
 TEST_F(EndlessRunnerTest, OneFreeReviveThenTheHoleEndsTheRun) {
     // Nobody shoots; the revive is taken when it is offered, and costs no coins.
     std::string input;

@@ -135,8 +135,10 @@ def hud():
     save(dot, "ui_aim_dot.png")
     # The stop item's notice: icy words, nothing like the pause overlay's title.
     words("ui_Stop_Notice.png", "Stop!", size=52, face=FONT_TITLE, fill=((0.85, 0.98, 1.0), (0.35, 0.72, 1.0)))
-    # The stage number's label, and the line under a board that waits for its OK.
+    # The banner number's labels (the stage, or the endless mode's wave), and the line under a
+    # board that waits for its OK.
     words("ui_hud_stage_word.png", "Stage", size=12, pad=3)
+    words("ui_hud_wave_word.png", "Wave", size=12, pad=3)
     words("ui_Board_Go_On.png", "Tap OK to go on", size=20)
     words("ui_Board_Go_On_Click.png", "Click OK to go on", size=20)
 
