@@ -100,6 +100,18 @@ int SpeedRuleDelta(float speed, int c, bool reverse) {
     return q * (c - 1) / 10 != q * c / 10 ? 2 * e : 0;
 }
 
+// Balls moved in this frame just behind ball `k`, which stays, give way to it: each stops S
+// behind the ball ahead of it (never behind where it started). Visits are in walking order,
+// rear first, so the balls right behind k are the latest visits.
+static void GiveWay(std::vector<BallDes>& balls, int k, int s, const std::vector<Visit>& visits) {
+    int j = k + 1;
+    for (auto v = visits.rbegin(); v != visits.rend() && v->index == j && j < int(balls.size()); ++v, ++j) {
+        const int limit = balls[size_t(j - 1)].pos - s;
+        if (balls[size_t(j)].pos <= limit) return;
+        balls[size_t(j)].pos = std::max(v->before, limit);
+    }
+}
+
 AdvanceOutcome AdvancePath(OnePathDesInfo& path, const AdvanceRules& r, std::vector<Visit>& visits) {
     visits.clear();
     ++path.frameCounter;
@@ -165,6 +177,14 @@ AdvanceOutcome AdvancePath(OnePathDesInfo& path, const AdvanceRules& r, std::vec
             if (r.atHoleLimit && !r.retreat && !r.declined) return {AdvanceEvent::ReviveOffer, k};
             if (!r.retreat && !r.reverse) return {AdvanceEvent::Swallowed, k};
         }
+        if (whole && e > 0 && lastPos + s > b.pos && (isHeld(k) || (!driverNext && Contains(path.erasingIds, b.id)))) {
+            // A ball that keeps to its own step (held by an insertion, or under a recoil) is not
+            // pushed by a drain: the balls just moved that would run into it stop behind it.
+            const Visit self = visits.back();
+            visits.pop_back();
+            GiveWay(balls, k, s, visits);
+            visits.push_back(self);
+        }
         if (isHeld(k)) {
             // Held by an insertion: the push moves these balls.
             behind = b.pos;
@@ -213,18 +233,6 @@ AdvanceOutcome AdvancePath(OnePathDesInfo& path, const AdvanceRules& r, std::vec
         --k;
     }
     return {};
-}
-
-// Balls moved in this fast-entry frame just behind ball `k`, which stays, give way to it: each
-// stops S behind the ball ahead of it (never behind where it started). The visits of a fast
-// entry are in walking order, rear first, so the balls right behind k are the latest visits.
-static void GiveWay(std::vector<BallDes>& balls, int k, int s, const std::vector<Visit>& visits) {
-    int j = k + 1;
-    for (auto v = visits.rbegin(); v != visits.rend() && v->index == j && j < int(balls.size()); ++v, ++j) {
-        const int limit = balls[size_t(j - 1)].pos - s;
-        if (balls[size_t(j)].pos <= limit) return;
-        balls[size_t(j)].pos = std::max(v->before, limit);
-    }
 }
 
 bool FastEntryStep(OnePathDesInfo& path, int step, int s, int finishDistance, std::vector<Visit>& visits) {
@@ -396,7 +404,8 @@ RollBackResult RollBackStep(OnePathDesInfo& path, int s, float frameFactor, int&
         if (balls[size_t(k)].id == path.rollBackId) b = k;
     }
     index = b;
-    if (b < 0) return RollBackResult::Gone;
+    // A segment that has reached the hole is being swallowed: it rolls back no more.
+    if (b < 0 || balls[size_t(b)].pos >= path.holeStep()) return RollBackResult::Gone;
     if (!path.chainFree) {
         // An insertion in the rolling segment pushes it forward: the roll-back waits for it.
         const int held = FindHeld(balls, path.heldBallId);
@@ -418,7 +427,8 @@ RollBackResult RollBackStep(OnePathDesInfo& path, int s, float frameFactor, int&
     visits.push_back({b, balls[size_t(b)].pos});
     balls[size_t(b)].pos -= step;
     for (int k = b - 1; k >= 0; --k) {
-        if (balls[size_t(k)].pos > previousOld + s + 3) break;
+        // Balls past the hole stay in it (they pile up there, in no order).
+        if (balls[size_t(k)].pos > previousOld + s + 3 || balls[size_t(k)].pos >= path.holeStep()) break;
         previousOld = balls[size_t(k)].pos;
         visits.push_back({k, balls[size_t(k)].pos});
         balls[size_t(k)].pos -= step;
@@ -433,24 +443,22 @@ void CheckPath(const OnePathDesInfo& path, int spacing) {
     for (size_t k = 0; k < balls.size(); ++k) {
         const bool inside = balls[k].pos >= 0 && size_t(balls[k].pos) < path.points.size();
         // Balls past the hole are swallowed one a frame (a drained chain runs in at 48 steps a
-        // frame and piles up there); order and spacing hold up to the hole.
-        const bool ordered = k == 0 || balls[k - 1].pos >= path.holeStep() || balls[k - 1].pos >= balls[k].pos;
-        const bool spaced = k == 0 || !free || balls[k - 1].pos >= path.holeStep() ||
-                            balls[k - 1].pos - balls[k].pos >= spacing - kPushLimit;
+        // frame and piles up there, and a roll-back may take the ball ahead back out of the
+        // pile); order and spacing hold between balls short of the hole.
+        const bool pile = k > 0 && (balls[k - 1].pos >= path.holeStep() || balls[k].pos >= path.holeStep());
+        const bool ordered = k == 0 || pile || balls[k - 1].pos >= balls[k].pos;
+        const bool spaced = k == 0 || !free || pile || balls[k - 1].pos - balls[k].pos >= spacing - kPushLimit;
         if (inside && ordered && spaced) continue;
-        static int reports = 0;
-        if (inside && ++reports > 20) return;
         // Say where: the balls around the fault, front first.
         std::fprintf(stderr, "chain fault at ball %zu (id %d):", k, balls[k].id);
         for (size_t j = k >= 3 ? k - 3 : 0; j < balls.size() && j <= k + 3; ++j) {
             std::fprintf(stderr, " [%d %d g%d]", balls[j].id, balls[j].pos, balls[j].group);
         }
-        std::fprintf(stderr, " chainFree %d pushing %d held %d recoil %d rollback %d\n", int(path.chainFree),
-                     int(path.pushing), path.heldBallId, int(path.recoiling), int(path.rollingBack));
+        std::fprintf(stderr, " chainFree %d pushing %d held %d recoil %d rollback %d hole %d\n", int(path.chainFree),
+                     int(path.pushing), path.heldBallId, int(path.recoiling), int(path.rollingBack), path.holeStep());
         assert(inside && "a ball left its path");
-        // Order and spacing are reported (above) rather than stopped on: the campaign's stages
-        // keep them on every run of the built-in player (tools/chain_sweep.py), but a mode that
-        // lays its own waves may not yet.
+        assert(ordered && "a ball passed the one ahead of it");
+        assert(spaced && "two free balls stand closer than a push allows");
         break;
     }
 #else

@@ -23,11 +23,12 @@
 // Steps 3 and 4, and 6 to 8, do nothing while the revive offer is open (the layer asks
 // StageFlowRecord::ChainsHeld first), so no ball moves under the offer.
 //
-// Invariants, checked by CheckPath after every step in builds with asserts (the first is an
-// assert; a break of the others is written to stderr as a "chain fault" line):
+// Invariants, checked by CheckPath after every step in builds with asserts (a break is written
+// to stderr as a "chain fault" line, then asserted):
 //   - the balls of a path are ordered: pos of ball k - 1 >= pos of ball k;
 //   - outside an insertion (chainFree and not pushing), neighbours stand at least spacing - 8 apart;
-//     (both up to the hole: balls past it are swallowed one a frame and may pile up there)
+//     (both between balls short of the hole: balls past it are swallowed one a frame and may
+//     pile up there)
 //   - every pos indexes the path's points.
 #include <vector>
 
