@@ -5,6 +5,7 @@ on a bridge, rows of loops, a snowman and an igloo. Points are design points, y 
 import math
 
 from catalogue import fig
+from strokes import box_spiral
 
 
 def oval(cx, cy, rx, ry, a0, a1, rx1=None, ry1=None, tilt=0.0, every=20):
@@ -64,6 +65,38 @@ def limacon(b, t0, t1, sx, sy, ox, oy, every=0.04):
         t = t0 + (t1 - t0) * i / n
         r = b + math.cos(t)
         out.append((ox + sx * r * math.cos(t), oy + sy * r * math.sin(t)))
+    return out
+
+
+def braid(x0, x1, y0, amp, halves, sign, n=90):
+    """One strand of a braid from x0 to x1 round height y0: it swings amp up (sign 1) or down
+    first and ends after `halves` half swings; the other strand, sign -1, crosses it between."""
+    return [(x0 + (x1 - x0) * i / n, y0 + sign * amp * math.cos(math.pi * halves * i / n)) for i in range(n + 1)]
+
+
+def egg(cx, cy, rx0, ry0, rx1, ry1, a0, turns, e, cw=True):
+    """A spiral on eggs: ellipses from radii (rx0, ry0) to (rx1, ry1), `turns` times round from
+    angle a0 (degrees); e > 0 makes the left end the broad one."""
+    n = int(abs(turns) * 360 / 8)
+    out = []
+    for i in range(n + 1):
+        f = i / n
+        a = math.radians(a0 + (-1 if cw else 1) * turns * 360 * f)
+        rx, ry = rx0 + (rx1 - rx0) * f, ry0 + (ry1 - ry0) * f
+        out.append((cx + rx * math.cos(a), cy + ry * math.sin(a) * (1 - e * math.cos(a))))
+    return out
+
+
+def heart(cx, cy, sx, sy, t0, t1, every=0.05):
+    """A heart (its dip at the top, its point at the bottom), from parameter t0 to t1 (radians,
+    clockwise from the dip)."""
+    n = max(3, int(abs(t1 - t0) / every))
+    out = []
+    for i in range(n + 1):
+        t = t0 + (t1 - t0) * i / n
+        x = 16 * math.sin(t) ** 3
+        y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+        out.append((cx + sx * x, cy + sy * y))
     return out
 
 
@@ -129,6 +162,64 @@ fig("Wings", 4, [(0, 120), (80, 76), (200, 46), (300, 46), (360, 70), (400, 110)
                  (112, 160)],
     gun=(400, 222), boss=(400, 350))
 
+# Two strands braided across the field cross three times round the gun, turn at the left and glide
+# back along the top and the bottom.
+fig("Braid", 4, [(800, 402), (750, 394), (712, 372)] + braid(690, 96, 240, 96, 3, 1)[2:]
+    + oval(96, 108, 66, 36, 90, 270, every=8)[1:-1] + [(150, 72), (260, 68), (380, 72), (490, 88)],
+    [(800, 100), (750, 110), (712, 130)] + braid(690, 96, 240, 96, 3, -1)[2:]
+    + oval(96, 364, 66, 28, 270, 90, every=8)[1:-1] + [(150, 392), (300, 395), (450, 395), (540, 388), (592, 374)],
+    gun=(486, 240))
+
+# A chain of eights: three lobes in a row; the road crosses into the middle lobe, laps the right one,
+# comes back through the middle and winds into the left lobe.
+fig("Chain of eights", 4, [(0, 70), (80, 40), (170, 34), (230, 70), (262, 140), (292, 218), (330, 292), (385, 360),
+                           (450, 372), (495, 320), (515, 225), (545, 150), (590, 104), (660, 96), (706, 150),
+                           (716, 230), (700, 300), (650, 350), (590, 350), (548, 300), (515, 225), (480, 150),
+                           (430, 80), (360, 70), (318, 140), (292, 218), (258, 296), (205, 365), (130, 384),
+                           (62, 340), (40, 256), (62, 172), (112, 122), (172, 112), (215, 160), (212, 236),
+                           (165, 284), (118, 250)],
+    gun=(405, 218))
+
+# An igloo: the road skates its dome twice, turns at the right foot and ends by the door, where the
+# boss waits.
+fig("Igloo", 4, [(0, 50), (30, 66)] + oval(380, 40, 330, 355, 174, 20)[1:] + oval(658, 155, 32, 32, 10, -170, every=8)[1:-1]
+    + oval(380, 40, 265, 290, 22, 160) + [(118, 100), (135, 66), (180, 48), (228, 58), (252, 100), (280, 160),
+                                           (330, 180), (380, 160), (408, 100), (432, 62), (466, 58), (488, 74)],
+    gun=(480, 200), boss=(330, 92))
+
+# ---- Places 10 to 18 ------------------------------------------------------------------------------
+# A wide egg skated round one and a half times into its broad end.
+fig("Egg", 4, [(800, 404), (745, 384), (710, 340)] + egg(400, 220, 308, 166, 118, 60, 20, 1.55, 0.1),
+    gun=(420, 222))
+
+# Loop the loop: three loops climb a slope from the bottom left; the road glides back along the top.
+fig("Loop the loop", 4, [(0, 96), (44, 104)] + loops([(96, 112), (300, 176), (500, 250), (640, 314)], 3, 82, side=1)[1:]
+    + [(706, 340), (704, 386), (600, 400), (450, 400), (300, 398), (160, 386), (70, 342), (50, 262), (80, 196)],
+    gun=(630, 136))
+
+# A loop and a whirl: the road throws one loop on the left and winds round the gun on the right.
+fig("Loop and whirl", 4, [(0, 120), (90, 126), (170, 140), (230, 170), (270, 225), (272, 290), (235, 338), (175, 350),
+                          (122, 318), (104, 258), (126, 198), (180, 150), (240, 108), (320, 78), (420, 72), (520, 86)]
+    + oval(555, 240, 165, 140, 270, 670, 92, 86)[1:],
+    gun=(555, 240))
+
+# A drift: two round lobes, down and up, then a whirl round the gun.
+fig("Drift", 4, [(0, 318), (46, 294), (80, 256)] + oval(185, 150, 105, 105, 165, 405)[1:]
+    + oval(333, 298, 105, 105, 225, -45)[1:] + [(420, 180), (470, 118), (560, 96), (660, 120), (712, 200)]
+    + oval(585, 232, 130, 128, 15, 345, 78, 76)[1:],
+    gun=(585, 232))
+
+# The rink: a lap of the rounded rink and a skater's diagonal across it.
+fig("Rink", 4, [(0, 70), (60, 84)] + box_spiral(400, 245, 325, 155, 325, 155, -100, 0.80, cw=False, square=4.0)[1:]
+    + [(70, 176), (96, 140), (150, 142), (250, 190), (360, 240), (470, 286), (560, 312)],
+    gun=(570, 190))
+
+# The frozen heart, the finale: the road comes in under it, skates the whole heart and curls inside;
+# the boss waits in the left lobe, the gun below the dip.
+fig("Frozen heart", 4, [(800, 96), (700, 100), (610, 106), (560, 108)] + heart(400, 236, 20, 12, 2.4, 2 * math.pi + 1.5)
+    + [(700, 230), (650, 196), (585, 184), (530, 190)],
+    gun=(370, 190), boss=(250, 285))
+
 PLACES = {1: ("Two ponds", "as"),
           2: ("Figure of eight", "as"),
           3: ("Garland", "as"),
@@ -137,4 +228,13 @@ PLACES = {1: ("Two ponds", "as"),
           6: ("Inner loop", "as"),
           7: ("Bow", "as"),
           8: ("Serpentine", "as"),
-          9: ("Wings", "as")}
+          9: ("Wings", "as"),
+          10: ("Egg", "as"),
+          11: ("Chain of eights", "as"),
+          12: ("Loop the loop", "as"),
+          13: ("Loop and whirl", "as"),
+          14: ("Igloo", "as"),
+          15: ("Braid", "as"),
+          16: ("Drift", "as"),
+          17: ("Rink", "as"),
+          18: ("Frozen heart", "as")}
