@@ -192,10 +192,13 @@ fig("Igloo", 4, [(0, 50), (30, 66)] + oval(380, 40, 330, 355, 174, 20)[1:] + ova
 fig("Egg", 4, [(800, 404), (745, 384), (710, 340)] + egg(400, 220, 308, 166, 118, 60, 20, 1.55, 0.1),
     gun=(420, 222))
 
-# Loop the loop: three loops climb a slope from the bottom left; the road glides back along the top.
-fig("Loop the loop", 4, [(0, 96), (44, 104)] + loops([(96, 112), (300, 176), (500, 250), (640, 314)], 3, 82, side=1)[1:]
-    + [(706, 340), (704, 386), (600, 400), (450, 400), (300, 398), (160, 386), (70, 342), (50, 262), (80, 196)],
-    gun=(630, 136))
+# Speed-skating lanes, two paths side by side: along the top, down the right and back along the
+# bottom; the inner lane curls up at the end.
+fig("Lanes", 4, [(0, 396), (200, 396), (420, 396), (600, 392), (680, 370), (714, 310), (716, 220), (700, 150), (650, 106),
+                 (560, 92), (480, 78), (380, 52), (260, 42), (160, 46), (100, 64)],
+    [(0, 346), (200, 346), (420, 346), (570, 342), (630, 318), (664, 270), (664, 210), (640, 168), (590, 146), (500, 136),
+     (400, 110), (300, 92), (200, 90), (140, 104), (112, 150), (124, 210), (170, 246), (220, 250)],
+    gun=(400, 240))
 
 # A loop and a whirl: the road throws one loop on the left and winds round the gun on the right.
 fig("Loop and whirl", 4, [(0, 120), (90, 126), (170, 140), (230, 170), (270, 225), (272, 290), (235, 338), (175, 350),
@@ -231,7 +234,7 @@ PLACES = {1: ("Two ponds", "as"),
           9: ("Wings", "as"),
           10: ("Egg", "as"),
           11: ("Chain of eights", "as"),
-          12: ("Loop the loop", "as"),
+          12: ("Lanes", "as"),
           13: ("Loop and whirl", "as"),
           14: ("Igloo", "as"),
           15: ("Braid", "as"),
