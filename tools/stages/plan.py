@@ -41,7 +41,7 @@ BIG = {
     1: dict(colours=(3, 4, 5), hole=(4, 1), road=6000, balls=(70, 110)),
     2: dict(colours=(4, 5, 6), hole=(3, 1), road=3200, balls=(100, 160)),
     3: dict(colours=(4, 5, 6), hole=(3, 1), road=3000, balls=(100, 180)),
-    4: dict(colours=(4, 5, 6), hole=(3, 1), road=2800, balls=(95, 140)),
+    4: dict(colours=(4, 5, 6), hole=(2, 1), road=2800, balls=(120, 185)),
     5: dict(colours=(5, 5, 6), hole=(2, 1), road=2700, balls=(100, 150)),
     6: dict(colours=(5, 6, 6), hole=(1, 1), road=2600, balls=(110, 160)),
 }
