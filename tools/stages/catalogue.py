@@ -178,9 +178,10 @@ fig("Twin ponds", 1, [(800, 400), (600, 398), (400, 398), (250, 394)] + ellipse_
     + [(600, 228)], gun=(378, 214))
 # 16: four tulips fanned out over the gun, drawn in one stroke from the left.
 fig("Tulips", 1, [(0, 100), (30, 110)] + _fan(372, 56, [172, 146, 120, 94, 68, 42, 16], 122, 320, 290), gun=(372, 56))
-# 17: a daisy chain: three loops on bridges over their own stalks, back along the top.
+# 17: a daisy chain: three loops on bridges over their own stalks, back along the top to the gun
+# standing at the head of the chain.
 fig("Daisy chain", 1, walk((0, 160), 0, (230,), *_curl(46, 58), *_WAVE_UP, (60,), *_curl(46, 58), *_WAVE_UP, (60,),
-                           *_curl(46, 58), (10,), (50, 90), (140,), (60, 90), (460,)), gun=(96, 62))
+                           *_curl(46, 58), (10,), (50, 90), (140,), (60, 90), (460,)), gun=(88, 272))
 # 18: the finale: the chain lassoes the old oak where the boss stands, then rings the gun.
 fig("Old oak", 1, walk((0, 250), 0, (300,), (90, -270), (140,), (60, -90), (350,), (70, -90), (100,), (70, -90), (110,),
                        (60, -90), (60,), (60, -90), (60,), (60, -90), (40,)),
