@@ -1,8 +1,9 @@
 """Big stage 2, the autumn wood: leaves and flowers, drifting waves, curls of wind.
 
-The figures are drawn with a few builders of their own: a leaf outline (a pointed oval, tilted as
-a leaf falls), a curl (a spiral whose turns may be squashed and tilted) and a looping wave (the
-road drifts along and throws a loop now and then, crossing itself on a bridge)."""
+The figures are drawn with builders of their own: leaf, acorn and maple outlines turned into
+spirals, curls of wind (tilted spirals), a flower head, nested arches, a leaf skeleton, a looping
+wave and vine tendrils (the road throws a loop and crosses itself on a bridge). Each figure is
+placed as drawn; every one keeps the layout rules where it stands."""
 import math
 
 from catalogue import fig
@@ -52,7 +53,7 @@ def loops(x0, x1, y, r, count, drift=0.0, every=8):
 
 
 # ---- Places 1 to 6 ---------------------------------------------------------------------------
-# An oak leaf falling on the left: the road runs round its outline twice, the gun on its midrib.
+# An oak leaf tilted as it falls: the road runs round its outline twice, the gun on its midrib.
 fig("Oak leaf", 2, [(0, 40), (40, 70), (70, 110)] + leaf(400, 230, 335, 172, 120, 70, 180, 1.8, tilt=12),
     gun=(400, 232))
 
@@ -70,8 +71,8 @@ fig("Wind curl", 2, [(0, 380), (80, 390)] + curl(200, 230, 150, 150, 40, 40, 90,
 fig("Drifting loops", 2, [(0, 330), (40, 340)] + loops(60, 600, 350, -42, 3) + arcs((620, 228, 112, 90, -90))
     + wave(600, 300, 116, 14, 0.5) + [(230, 150), (160, 120), (110, 160), (100, 220)], gun=(420, 208))
 
-# A sunflower: a stem rising from the bottom and a ruffled head turning round the gun.
 def daisy(cx, cy, r, depth, petals, a_start, turns, sx=1.0, sy=1.0, cw=True, every=4):
+    """A flower head: a circle (stretched by sx, sy) swelling into `petals` broad petals."""
     n = max(3, int(turns * 360 / every))
     sgn = -1 if cw else 1
     out = []
@@ -82,12 +83,14 @@ def daisy(cx, cy, r, depth, petals, a_start, turns, sx=1.0, sy=1.0, cw=True, eve
     return out
 
 
+# A sunflower: a stem rising from the bottom and a six-petalled head round the gun.
 fig("Sunflower", 2, [(330, 0), (320, 50), (270, 80), (170, 70), (90, 110),
                         (60, 180), (100, 232), (170, 228), (200, 200)]
     + daisy(452, 232, 155, 36, 6, 195, 0.92, sx=1.3, sy=0.92), gun=(450, 232))
 
-# A fallen acorn lying on its side: the cap on the left, the point on the right.
 def acorn(cx, cy, a0, b0, a1, b1, a_start, turns, every=10):
+    """A spiral on acorn outlines lying on their side: a square-cornered cap on the left, the nut
+    narrowing to its point on the right."""
     n = max(3, int(turns * 360 / every))
     out = []
     for i in range(n + 1):
@@ -103,11 +106,13 @@ def acorn(cx, cy, a0, b0, a1, b1, a_start, turns, every=10):
     return out
 
 
+# A fallen acorn on its side, the road coming in on its stalk.
 fig("Fallen acorn", 2, [(0, 150), (40, 170), (62, 196)] + acorn(350, 222, 380, 174, 190, 86, 180, 1.5),
     gun=(400, 222))
 
 # ---- Places 7 to 12 --------------------------------------------------------------------------
 def _dome(cx, cy, rx, ry, a0, a1, every=12):
+    """An elliptic arc from angle a0 to a1 (degrees)."""
     n = max(3, int(abs(math.radians(a1 - a0)) * (rx + ry) / 2 / every))
     return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
@@ -201,12 +206,13 @@ fig("Maple leaf", 2, [(0, 120), (40, 70), (100, 40), (200, 28), (300, 34), (360,
 fig("Leaf whirl", 2, [(0, 380), (120, 398), (260, 405)] + curl(400, 218, 380, 188, 160, 80, 90, 1.1, every=6),
     [(480, 0), (440, 28)] + curl(400, 218, 380, 188, 160, 80, 270, 1.1, every=6), gun=(400, 218))
 
-# ---- Places 13 to 17 -------------------------------------------------------------------------
+# ---- Places 13 to 18 -------------------------------------------------------------------------
 # Swallows flying south: the road draws a swallow's wings, turns and draws a second one below.
-fig("Swallows flying south", 2, [(0, 130), (40, 154), (80, 220), (150, 318), (240, 366), (320, 350), (372, 306), (400, 282),
-                    (430, 306), (490, 356), (580, 384), (660, 340), (708, 266), (712, 196), (680, 150), (620, 168),
-                    (570, 226), (500, 262), (440, 230), (400, 198), (360, 230), (300, 262), (230, 256),
-                    (170, 206), (146, 140), (170, 84), (240, 62), (310, 90)],
+fig("Swallows flying south", 2,
+    [(0, 130), (40, 154), (80, 220), (150, 318), (240, 366), (320, 350), (372, 306), (400, 282), (430, 306),
+     (490, 356), (580, 384), (660, 340), (708, 266), (712, 196), (680, 150), (620, 168), (570, 226), (500, 262),
+     (440, 230), (400, 198), (360, 230), (300, 262), (230, 256), (170, 206), (146, 140), (170, 84), (240, 62),
+     (310, 90)],
     gun=(400, 96))
 
 # A stream carrying leaves round the screen to a whirl on the left; the boss watches from the bank
@@ -225,30 +231,34 @@ def tendril(x, y, size, side=1):
     return [(x + size * a, y + side * size * b) for a, b in u]
 
 
-# A vine climbing from the bottom left, its tendrils curling on either side over little bridges,
-# and the tip curled up at the top right.
-def _shift(pts, dx, dy):
-    return [(x + dx, y + dy) for x, y in pts]
-
-
-fig("Climbing vine", 2, [(0, 120), (40, 160), (90, 196), (130, 208)] + tendril(170, 210, 100) + tendril(390, 160, 92, -1)
-    + [(560, 200), (620, 196), (660, 206)] + curl(610, 300, 112, 98, 56, 50, 300, 0.9, cw=False), gun=(350, 340))
+# A vine climbing from the left, a leaf curling on either side of it over a little bridge, its tip
+# curled up at the top right.
+fig("Climbing vine", 2, [(0, 120), (40, 160), (90, 196), (130, 208)] + tendril(170, 210, 100)
+    + tendril(390, 160, 92, -1) + [(560, 200), (620, 196), (660, 206)]
+    + curl(610, 300, 112, 98, 56, 50, 300, 0.9, cw=False), gun=(350, 340))
 
 # An autumn rain cloud: the road comes in on the left, rolls over its billows, runs back along the
 # flat underside and turns in under the gun.
-fig("Rain cloud", 2, [(0, 196), (40, 200)] + arcs((166, 196, 70, 180, 100), (276, 292, 84, 175, 55), (436, 318, 90, 150, 30),
-                                                  (590, 282, 80, 120, -5), (668, 184, 62, 60, -80))
+fig("Rain cloud", 2, [(0, 196), (40, 200)] + arcs((166, 196, 70, 180, 100), (276, 292, 84, 175, 55),
+                                                  (436, 318, 90, 150, 30), (590, 282, 80, 120, -5),
+                                                  (668, 184, 62, 60, -80))
     + [(620, 104), (500, 96), (360, 100), (230, 100), (150, 116), (130, 150), (170, 172), (300, 166), (430, 162),
        (540, 170)], gun=(420, 246))
 
-# An eddy: the road runs straight into the middle over two bridges and winds out again.
-fig("Eddy", 2, [(0, 206), (80, 208), (160, 210), (240, 212), (326, 216)]
-    + curl(356, 214, 40, 36, 236, 180, 80, 2.15, cw=False, every=8), gun=(684, 220),
-    boss=(604, 360))
 
-# ---- The finale ------------------------------------------------------------------------------
+# A burrow dug in rounded turns round the gun.
 fig("Autumn burrow", 2, [(0, 40), (150, 50), (215, 150)] + box_spiral(478, 252, 252, 152, 100, 70, 180, 1.5,
                                                                      square=5),
     gun=(478, 252), boss=(100, 300))
 
-PLACES = {1: ("Oak leaf", "as"), 2: ("Gust", "as"), 3: ("Wind curl", "as"), 4: ("Drifting loops", "as"), 5: ("Sunflower", "as"), 6: ("Fallen acorn", "as"), 7: ("Swaying leaf", "as"), 8: ("Mushroom", "as"), 9: ("Fairy ring", "as"), 10: ("Leaf skeleton", "as"), 11: ("Maple leaf", "as"), 12: ("Leaf whirl", "as"), 13: ("Swallows flying south", "as"), 14: ("Leaf stream", "as"), 15: ("Climbing vine", "as"), 16: ("Rain cloud", "as"), 17: ("Autumn burrow", "as"), 18: ("Eddy", "as")}
+# The finale: an eddy. The road runs straight into the middle over two bridges and winds out to a
+# hole far from the gun; the boss watches from the top right.
+fig("Eddy", 2, [(0, 206), (80, 208), (160, 210), (240, 212), (326, 216)]
+    + curl(356, 214, 40, 36, 236, 180, 80, 2.15, cw=False, every=8), gun=(684, 220),
+    boss=(604, 360))
+
+PLACES = {1: ("Oak leaf", "as"), 2: ("Gust", "as"), 3: ("Wind curl", "as"), 4: ("Drifting loops", "as"),
+          5: ("Sunflower", "as"), 6: ("Fallen acorn", "as"), 7: ("Swaying leaf", "as"), 8: ("Mushroom", "as"),
+          9: ("Fairy ring", "as"), 10: ("Leaf skeleton", "as"), 11: ("Maple leaf", "as"), 12: ("Leaf whirl", "as"),
+          13: ("Swallows flying south", "as"), 14: ("Leaf stream", "as"), 15: ("Climbing vine", "as"),
+          16: ("Rain cloud", "as"), 17: ("Autumn burrow", "as"), 18: ("Eddy", "as")}
