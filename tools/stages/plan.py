@@ -32,7 +32,7 @@ SPEED = {
     3: (0.6, 0.6, 0.6, 0.7, 0.7, 0.8, 0.8, 0.9, 0.9, 0.9, 0.8, 0.8, 1.0, 1.0, 1.0, 1.0, 1.0, 1.2),
     4: (0.7, 0.7, 0.8, 0.8, 0.9, 0.9, 0.9, 0.9, 1.0, 1.2, 1.0, 0.8, 1.2, 1.4, 0.7, 1.4, 1.2, 1.4),
     5: (0.8, 0.8, 0.8, 0.9, 0.9, 0.9, 0.9, 1.0, 1.0, 1.0, 1.0, 0.9, 1.2, 1.2, 1.0, 1.2, 1.0, 1.2),
-    6: (1.0, 1.0, 1.2, 1.0, 1.2, 1.4, 1.2, 1.0, 1.4, 1.4, 1.2, 1.0, 1.4, 1.4, 1.0, 1.4, 1.2, 1.6),
+    6: (1.0, 1.2, 1.2, 1.2, 1.2, 1.4, 1.2, 1.0, 1.4, 1.4, 1.4, 0.9, 1.4, 1.4, 1.0, 1.4, 1.2, 1.6),
 }
 
 # colours: (places 1-6, 7-12, 13-18); hole: (first place, last place); road: longest single road in
@@ -43,14 +43,14 @@ BIG = {
     3: dict(colours=(4, 5, 6), hole=(3, 1), road=3000, balls=(100, 180)),
     4: dict(colours=(4, 5, 6), hole=(2, 1), road=2800, balls=(120, 185)),
     5: dict(colours=(5, 5, 6), hole=(2, 1), road=2700, balls=(100, 150)),
-    6: dict(colours=(5, 6, 6), hole=(1, 1), road=2600, balls=(110, 160)),
+    6: dict(colours=(5, 6, 6), hole=(1, 1), road=2600, balls=(140, 160)),
 }
 
 # Target kind of each place: 0 clear, 1 kill the boss, 2 save the boss, 3 birds, 4 beetles, 7 coins.
 KINDS = (0, 0, 0, 0, 3, 0, 7, 0, 1, 4, 0, 0, 3, 2, 0, 4, 0, 1)
 
 # Shots bounce back off the screen edges on these places (a choice per stage, not per shape).
-BOUNCE = {1: (12,), 2: (11,), 3: (6, 16), 4: (8, 17), 5: (4, 11), 6: (6, 11)}
+BOUNCE = {1: (12,), 2: (11,), 3: (6, 16), 4: (8, 17), 5: (4, 11), 6: (11, 15)}
 
 
 def speed(big, place, paths=1):

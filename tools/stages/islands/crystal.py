@@ -80,18 +80,18 @@ def rays(cx, cy, rx, ry, spokes, a0, width=60, step=20):
     return out
 
 
-# ---- The figures, in the order of their places --------------------------------------------------
+# ---- The figures (PLACES at the end says where each stands) -----------------------------------
 
 # A hexagon cut wide, wound one and a half times round the gun: the caves' opening hall.
 fig("Hex geode", 6, facets([(0, 100), (40, 190)] + gem_spiral(390, 220, 330, 212, 150, 96, 6, 180, 1.7), r=44),
     gun=(390, 220))
 
-
-# A diamond wound in one and a half times: the sharp left and right points are the facets' look.
+# A diamond wound in one and three-quarter times: the sharp left and right points are the facets' look.
 fig("Rhombus rings", 6, facets([(0, 224)] + gem_spiral(375, 220, 340, 190, 148, 84, 4, 180, 1.75), r=50),
     gun=(375, 224))
 
-# A six-pointed star, stretched to the screen, wound once and a quarter.
+# A six-pointed star, stretched to the screen, wound once and a quarter; the boss waits in the
+# corner below its west points.
 fig("Star hall", 6, facets([(0, 330), (60, 330)] + gem_spiral(390, 214, 330, 190, 175, 100, 12, 150, 1.25,
                                                                 star=0.72), r=26),
     gun=(390, 214), boss=(160, 60))
@@ -109,9 +109,9 @@ def _veins(cs, low, high, right):
     return out
 
 
+# Veins of quartz slanting across the rock, the gun beside their last.
 fig("Slanted veins", 6, facets([(0, 200)] + _veins([-150, -37, 76, 189, 302], 50, 392, 640)[:-1] + [(600, 298)], r=40),
     gun=(620, 180))
-
 
 
 def cut(cx, cy, rx, ry, corners, s0, s1, turns):
@@ -126,7 +126,7 @@ def cut(cx, cy, rx, ry, corners, s0, s1, turns):
     return out
 
 
-# A brilliant: flat table, sloping crown, wide girdle and the pavilion's point, twice round.
+# A brilliant: flat table, sloping crown, wide girdle and the pavilion's point, wound in once and a half.
 BRILLIANT = [(-1.0, 0.28), (-0.45, 0.72), (0.45, 0.72), (1.0, 0.28), (0.0, -1.0)]
 fig("Cut gem", 6, facets([(0, 140), (30, 200)] + cut(400, 246, 330, 196, BRILLIANT, 1.0, 0.5, 1.4), r=40),
     gun=(400, 246))
@@ -136,7 +136,8 @@ fig("Octagon vault", 6, facets([(800, 385), (690, 375)] + gem_spiral(330, 214, 3
                                                                      cw=False), r=30),
     gun=(330, 214))
 
-def teeth(x0, width, gap, tips, ceiling, every=None):
+
+def teeth(x0, width, gap, tips, ceiling):
     """Narrow U-shaped teeth hanging from a ceiling line (or, with the tips above it, standing on
     a floor): one tooth `width` wide down to each tip height, `gap` of ceiling between two. The
     last tooth is only its first side, ending at its tip."""
@@ -165,12 +166,12 @@ fig("Diamond chain", 6, facets([(0, 404), (40, 402), (213, 214), (386, 402), (56
 
 # A crown: up the left side, along its four points, down the right and home along its band.
 fig("Crown", 6, facets([(60, 0), (60, 350), (167, 270), (275, 395), (382, 270), (490, 395), (595, 270), (700, 380),
-                        (700, 95), (140, 95)], r=30),
+                        (700, 95), (330, 95)], r=30),
     gun=(400, 182))
 
-# A vault of rounded boxes wound one and a half times; the boss waits in its west hall.
+# The finale: a vault of rounded boxes wound one and a half times; the boss waits in its west hall.
 fig("Amethyst hall", 6, facets([(0, 395), (700, 395), (700, 105), (40, 105), (40, 340), (645, 340), (645, 165),
-                                (420, 165)], r=56),
+                                (520, 165)], r=56),
     gun=(480, 252), boss=(230, 252))
 
 # Two vaults, one for each chain: the left wound from the floor, the right from the roof.
