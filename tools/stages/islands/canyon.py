@@ -5,7 +5,7 @@ by its own radius (`_gully`), so the roads read as worn into rock rather than as
 import math
 
 from catalogue import fig
-from strokes import arcs, box_spiral, rose
+from strokes import arcs, box_spiral
 
 
 def _gully(*corners, r=28, every=30):
@@ -173,12 +173,17 @@ fig("Crossed trails", 3, _gully((0, 392), (160, 392), (250, 330), (510, 100), (6
                                 (250, 100), (60, 100), (60, 300), (130, 300), r=40),
     gun=(600, 215))
 
-# 18: the finale, a five-petal flower round the gun with the boss on the bank.
-fig("Canyon bloom", 3, [(0, 50), (120, 70), (195, 150)] + rose(470, 226, 262, 160, 110, 80, 180, 1.5, 5, 0.1),
-    gun=(470, 226), boss=(95, 330))
+# 18: the grand gorge, the finale: across the gorge, up the switchbacks, back along the toothed
+# rim and down over the first crossing to the toothed bed. The gun stands on the high floor and
+# the boss on the low one, so the shots at it cross the gorge road.
+fig("Grand gorge", 3, _gully(*([(0, 212), (700, 212, 25), (700, 264, 25), (600, 264, 25), (600, 316, 25),
+                                (700, 316, 25), (700, 396)]
+                               + _teeth(660, 250, 366, 398, 5, first_high=True)[1:] + [(240, 392), (120, 60)]
+                               + _teeth(170, 470, 36, 86, 3, first_high=True)[1:] + [(540, 130)]), r=32),
+    gun=(430, 289), boss=(330, 149))
 
 PLACES = {1: ("Dry wash", "as"), 2: ("Box canyon", "as"), 3: ("Hoodoos", "as"), 4: ("Stair steps", "as"),
           5: ("Arroyo", "as"), 6: ("Lightning", "as"), 7: ("Gold seam", "as"), 8: ("Rope bridge", "as"),
           9: ("Butte", "as"), 10: ("Narrows", "as"), 11: ("Goosenecks", "as"), 12: ("Twin gorges", "as"),
-          13: ("Sidewinder", "as"), 14: ("Keyhole", "as"), 15: ("Potholes", "as"), 16: ("Fault line", "as"), 17: ("Crossed trails", "as"),
-          18: ("Canyon bloom", "as")}
+          13: ("Sidewinder", "as"), 14: ("Keyhole", "as"), 15: ("Potholes", "as"), 16: ("Fault line", "as"),
+          17: ("Crossed trails", "as"), 18: ("Grand gorge", "as")}
