@@ -199,7 +199,7 @@ fig("Ash cloud", 5, [(120, 0), (112, 40), (72, 110), (60, 200), (90, 270), (160,
 
 # 10: a lava whorl: the road winds into a double spiral on the left and out again, under the
 # gun's eye on the right.
-fig("Lava whorl", 5, [(800, 118), (720, 116), (620, 130), (540, 170)] + whorl(290, 200, 220, 170, 58, 8, 1.28)[1:],
+fig("Lava whorl", 5, [(800, 118), (720, 116), (620, 130), (540, 170)] + whorl(290, 200, 220, 170, 58, 8, 0.9)[1:],
     gun=(640, 250))
 
 # 11: a lava bubble: a spiral whose turns crowd on the left and open out to the gun on the right.
@@ -246,10 +246,12 @@ fig("Lava tube", 5, [(0, 70), (120, 64), (260, 70), (380, 120), (450, 200), (480
                      (150, 300), (90, 230), (110, 160), (190, 140)],
     gun=(570, 238))
 
-# 18: the heart of the volcano: a crater of two chambers, the gun in one and the boss in the other,
-# and the road winds round them both.
-fig("Heart of the volcano", 5, [(0, 226)] + waisted(370, 224, 320, 184, 176, 96, 180, 1.4, (90, 270), 0.22, width=26)[1:],
-    gun=(296, 226), boss=(452, 226))
+# 18: the heart of the volcano: a crater of two chambers, the gun in one and the boss in the other;
+# the road winds round them both and ends between them, so the chain's head shields the boss.
+fig("Heart of the volcano", 5, [(90, 0), (60, 50), (42, 120), (44, 180)]
+    + waisted(370, 224, 320, 184, 176, 96, 180, 1.25, (90, 270), 0.22, width=26)[1:]
+    + [(371, 270), (373, 232), (374, 196)],
+    gun=(292, 226), boss=(456, 226))
 
 PLACES = {1: ("Crater", "as"), 2: ("Lava river", "as"), 3: ("Lava curls", "as"), 4: ("Fissure", "as"),
           5: ("Ash cloud", "as"), 6: ("Twin craters", "as"), 7: ("Eruption", "as"), 8: ("Lava knot", "as"),
