@@ -1,5 +1,5 @@
-"""The daily boss stages: one boss a day, each boss on a stage shape of big stage 1, fast and
-with five colours."""
+"""The daily boss stages: one boss a day, each on an arena of its own in its island's look
+(islands/daily_roads.py), fast and with five colours."""
 import dataclasses
 
 from big1 import STAGES as BASE
@@ -8,7 +8,7 @@ from curves import spline
 from islands import DAILY_PLACES
 from model import Boss, Wave
 
-# (boss, shape of big stage 1, colours, speed)
+# (boss, the big-stage-1 boss stage whose chest and items it keeps, colours, speed)
 DAILY = [(1, 18, [1, 2, 3, 4, 6], 0.7),
          (2, 14, [2, 3, 5, 6, 7], 0.8),
          (3, 9, [1, 3, 4, 5, 8], 0.9),
