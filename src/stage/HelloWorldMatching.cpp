@@ -291,7 +291,7 @@ void HelloWorld::EraseSomeBall(int l, int id) {
 
 // A combo or chain label: its words and number pop up together, stand still long enough to be
 // read and fade as they drift up. It stands where the balls went, moved only as far as needed to
-// stay on screen, off the gun and clear of the labels still showing; when the screen has no room
+// stay on screen, off the gun, the HUD and the labels still showing; when the screen has no room
 // left, the oldest label gives way.
 void HelloWorld::ShowCounterLabel(const char* picture, int number, const mc::Vec2& at, float rise) {
     mc::Sprite* label = stageart::MakeSprite(picture);
@@ -320,7 +320,7 @@ void HelloWorld::ShowCounterLabel(const char* picture, int number, const mc::Vec
         counterLabels.erase(std::remove_if(counterLabels.begin(), counterLabels.end(),
                                            [](const CounterLabelSlot& s) { return !s.label->getParent(); }),
                             counterLabels.end());
-        taken.clear();
+        taken = hudBelowBand;
         for (const CounterLabelSlot& s : counterLabels) taken.push_back(s.space);
         if (counterlabel::Place(at, box, drift, taken, gunAt, centre) || counterLabels.empty()) break;
         counterLabels.front().label->removeFromParent();

@@ -57,4 +57,7 @@ struct HudRecord {
     mc::Sprite* starMarks[3] = {nullptr, nullptr, nullptr};
     float starMarkAt[3] = {0.f, 0.f, 0.f};  // fractions of the three-star score
     std::vector<CounterLabelSlot> counterLabels;  // oldest first
+    // HUD pictures below the heads-up band (the counted target's plate, the energy gauge):
+    // counter labels keep off them.
+    std::vector<mc::Rect> hudBelowBand;
 };

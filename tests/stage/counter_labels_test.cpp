@@ -148,5 +148,22 @@ TEST_F(CounterLabelsTest, WhenTheScreenIsFullTheOldestLabelGivesWay) {
     EXPECT_EQ(newest->getString(), "62");
 }
 
+TEST_F(CounterLabelsTest, LabelsKeepOffTheHudBelowTheBand) {
+    useFixtures("creatures");
+    CGameStatusMgr::instance().OverrideCurrentGun(2);  // the energy gauge at the right edge
+    HelloWorld* w = enterStill(2);                      // the counted birds' plate at the top left
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->hudBelowBand.size(), 2u);
+    const mc::Vec2 wanted[] = {{135.f, 415.f}, {773.f, 250.f}, {760.f, 400.f}};
+    for (const mc::Vec2& at : wanted) w->ShowCounterLabel("ui_comboX.png", 2, at, 100.f);
+    for (int frame = 0; frame < 60 && !labels(w).empty(); ++frame) {
+        for (mc::Node* label : labels(w)) {
+            const mc::Rect box = Letters(DrawnBox(label));
+            for (const mc::Rect& hud : w->hudBelowBand) EXPECT_FALSE(Overlap(box, hud)) << "frame " << frame;
+        }
+        step();
+    }
+}
+
 }  // namespace
 }  // namespace stagetest

@@ -98,6 +98,7 @@ void HelloWorld::LoadSpecialUI() {
         back->setScaleX(1.2f);
         back->setScaleY(0.9f);
         addChild(back, kCounterBgZ);
+        hudBelowBand.push_back(back->boundingBox());
     }
     const char* iconName = "Shikelang_Movement_0.png";
     float size = 70.f;

@@ -64,6 +64,7 @@ void HelloWorld::LoadPowerAndProcessBar() {
         frame->setAnchorPoint(mc::Vec2(0.5f, 0.f));
         frame->setPosition(773.f, 168.f);
         addChild(frame, kPowerFrameZ);
+        hudBelowBand.push_back(frame->boundingBox());
         ShowWhenCurtainOpens(frame);
     }
     energyBar = stageart::MakeSprite("ui_game_star_Bar_2.png");
