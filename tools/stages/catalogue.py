@@ -31,6 +31,8 @@ FIGURES = {}
 
 
 def fig(name, big, *paths, gun, boss=None, over=()):
+    if name in FIGURES:  # a second figure of one name would silently replace the first
+        raise SystemExit("catalogue: two figures are named %r" % name)
     FIGURES[name] = Figure(name, big, [list(p) for p in paths], gun, boss, over)
 
 

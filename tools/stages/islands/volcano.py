@@ -165,10 +165,6 @@ fig("Fissure", 5, [(0, 372)] + jagged(40, 600, 370, 300, (34, 48, 26, 52, 40, 30
     + arcs((620, 200, 100, 80, -90))[1:] + jagged(600, 110, 100, 70, (30, 44, 24, 50, 36, 28))[1:],
     gun=(380, 200))
 
-# 5: an ash cloud: the road billows round the gun in seven puffs, then curls in smoothly.
-fig("Ash cloud", 5, [(350, 406), (344, 380)] + puffs(450, 226, 250, 150, 160, 96, 100, 1.12, 7, 0.13),
-    gun=(450, 226))
-
 # 6: two craters: the road comes down from the top right through a loop round the right one,
 # crossing itself, then closes in on the gun in the left one.
 fig("Twin craters", 5, [(730, 406), (712, 380)] + loops_along((716, 330), (470, 110), 1, 3.0, 0.62, up=False)[1:]
