@@ -59,6 +59,11 @@ public:
     // Quads submitted since beginFrame (for tests and benchmarks).
     virtual int quadCount() const = 0;
 
+    // Off: no drawing shortcut at all (opaque or pixel-exact pictures, covers redrawn only on
+    // change); every picture is drawn blended and filtered, to compare pictures against.
+    void setDrawShortcuts(bool on) { shortcuts_ = on; }
+    bool drawShortcuts() const { return shortcuts_; }
+
     // Bookkeeping of Texture2D::handleFor: which textures hold a handle of this back end.
     void adoptTexture(Texture2D* t) { textures_.insert(t); }
     void forgetTexture(Texture2D* t) { textures_.erase(t); }
@@ -76,6 +81,7 @@ protected:
 private:
     std::unordered_set<Texture2D*> textures_;
     uint64_t frame_ = 0;
+    bool shortcuts_ = true;
 };
 
 }  // namespace mc

@@ -292,7 +292,7 @@ void SdlRenderer::submit(const Quad& quad, Texture2D* texture, const BlendFunc& 
     }
     SDL_BlendMode mode = blendModeFor(blend);
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (texture && shortcuts_) {
+    if (texture && drawShortcuts()) {
         // "Source over" of an opaque picture at full opacity is a plain copy.
         const bool over = blend.dst == BF_ONE_MINUS_SRC_ALPHA && (blend.src == BF_ONE || blend.src == BF_SRC_ALPHA);
         if (over && solid && texture->isOpaque()) mode = SDL_BLENDMODE_NONE;

@@ -65,9 +65,6 @@ public:
     // RGBA, top row first, premultiplied as drawn.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
     int quadCount() const override { return quads_; }
-    // Off: every picture blends and filters linearly, as if none were opaque or drawn one texel a
-    // pixel (for comparisons; the pixels are the same either way).
-    void setDrawShortcuts(bool on) { shortcuts_ = on; }
     // Batches sent to SDL since beginFrame.
     int batchCount() const { return batches_; }
 
@@ -118,7 +115,6 @@ private:
     int batches_ = 0;
     bool inFrame_ = false;
     bool keepLast_ = false;
-    bool shortcuts_ = true;
     std::vector<uint8_t> lastFrame_;
     int lastW_ = 0, lastH_ = 0;
 };

@@ -1,6 +1,7 @@
-// The screens look the same however they are drawn: the main menu, the stage map and four
-// stages rendered offscreen with the drawing shortcuts (composed static layers, opaque and
-// pixel-exact pictures) and with --plain-draw, compared pixel by pixel.
+// The screens look the same however they are drawn: the main menu, the stage map, four stages
+// and the first lesson's cover rendered offscreen with the drawing shortcuts (composed static
+// layers, opaque and pixel-exact pictures, the cover cut only on change and drawn as plain quads
+// around its lights) and with --plain-draw, compared pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +38,8 @@ TEST_F(ScreensLookTest, ShortcutsDrawTheSamePixels) {
     };
     const std::vector<Shot> shots = {
         {"--autoplay --frames 390", {{240, "menu"}, {390, "map"}}},
-        {"--stage 1 --frames 120", {{120, "stage1"}}},
+        // Frame 740 of the played stage 1: the lesson's cover with a light pointing at the chain.
+        {"--stage 1 --autoplay --frames 740", {{120, "stage1"}, {740, "lesson"}}},
         {"--stage 12 --frames 120", {{120, "stage12"}}},
         {"--stage 47 --frames 120", {{120, "stage47"}}},
         {"--stage 90 --frames 120", {{120, "stage90"}}},

@@ -82,11 +82,12 @@ TEST(GuideDrawOrder, CoverIsClearedThenTheSpotCutsIntoItBeforeItShows) {
     mc::FileUtils::instance().setSearchPaths({assets});
     RecordingRenderer r;
     DrawSpotFrame(r);
-    // The first calls: the cover cleared inside its own target.
-    ASSERT_GE(r.calls.size(), 3u);
-    EXPECT_EQ(r.calls[0].what, "push");
-    EXPECT_EQ(r.calls[1].what, "clear");
-    EXPECT_EQ(r.calls[2].what, "pop");
+    // The cover is cleared inside its own target before anything is cut into it.
+    size_t push = 0;
+    while (push < r.calls.size() && r.calls[push].what != "push") ++push;
+    ASSERT_LT(push + 1, r.calls.size());
+    EXPECT_EQ(r.calls[push + 1].what, "clear");
+    EXPECT_EQ(r.calls[push + 1].depth, 1);
     int holes = 0;
     size_t lastHole = 0;
     for (size_t i = 0; i < r.calls.size(); ++i) {
@@ -94,7 +95,7 @@ TEST(GuideDrawOrder, CoverIsClearedThenTheSpotCutsIntoItBeforeItShows) {
         ++holes;
         lastHole = i;
         EXPECT_EQ(r.calls[i].depth, 1) << "a hole is cut into the cover, not the screen";
-        EXPECT_GT(i, 2u) << "after the clear";
+        EXPECT_GT(i, push + 1) << "after the clear";
     }
     EXPECT_EQ(holes, 1);
     // The cover itself shows on the screen after the hole is cut.
@@ -109,6 +110,54 @@ TEST(GuideDrawOrder, CoverIsClearedThenTheSpotCutsIntoItBeforeItShows) {
     refusing.targets = false;
     DrawSpotFrame(refusing);
     for (const auto& c : refusing.calls) EXPECT_FALSE(c.what == "quad" && IsHoleBlend(c.blend));
+    mc::FileUtils::instance().setSearchPaths(saved);
+}
+
+TEST(GuideDrawOrder, CoverIsCutAgainOnlyWhenItsLightsOrItsOpacityChange) {
+    const std::string assets = mc::FileUtils::defaultAssetsDir();
+    const auto saved = mc::FileUtils::instance().getSearchPaths();
+    mc::FileUtils::instance().setSearchPaths({assets});
+    RecordingRenderer r;
+    mc::Director::instance().setRenderer(&r);
+    GuideLayer* guide = GuideLayer::create();
+    guide->retain();
+    guide->StartBasicBuideStep2(mc::Vec2(200.f, 300.f));
+    guide->spot->stopAllActions();
+    // Targets bound in one frame, and whether the cover showed on the screen.
+    auto frame = [&](bool* shown = nullptr) {
+        r.beginFrame(mc::Color4B());
+        mc::DrawContext ctx;
+        ctx.renderer = &r;
+        guide->visit(ctx);
+        r.endFrame();
+        int pushes = 0;
+        bool screen = false;
+        for (const auto& c : r.calls) {
+            pushes += c.what == "push";
+            screen = screen || (c.what == "quad" && c.depth == 0 && !IsHoleBlend(c.blend));
+        }
+        if (shown) *shown = screen;
+        return pushes;
+    };
+    EXPECT_EQ(frame(), 1);
+    bool shown = false;
+    EXPECT_EQ(frame(&shown), 0) << "the same light: the canvas is shown as it is";
+    EXPECT_TRUE(shown);
+    guide->spot->setScale(2.f);
+    EXPECT_EQ(frame(), 1) << "a light that grew";
+    guide->spot->setVisible(false);
+    EXPECT_EQ(frame(), 1) << "a light gone";
+    EXPECT_EQ(frame(), 0);
+    GuideLayer::dimAlpha = 0.5f;
+    EXPECT_EQ(frame(), 1) << "another opacity";
+    GuideLayer::dimAlpha = GuideLayer::kDimAlpha;
+    // Without shortcuts the canvas is cleared and cut every frame, to compare pictures against.
+    r.setDrawShortcuts(false);
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(frame(), 1);
+    guide->release();
+    mc::Director::instance().setRenderer(nullptr);
+    mc::AutoreleasePool::instance().drain();
     mc::FileUtils::instance().setSearchPaths(saved);
 }
 
@@ -178,6 +227,10 @@ TEST_F(GuideDraw, CoverDimsTheStageAndTheSpotLightsItsTarget) {
     EXPECT_NEAR(at(600.f, 100.f), 77, 3) << "white under a 0.7 black cover";
     EXPECT_NEAR(at(200.f, 300.f), 255, 3) << "the middle of the spot is clear";
     EXPECT_NEAR(at(250.f, 300.f), 77, 3) << "outside the spot";
+    // A frame that repeats the one before, drawn from the canvas as it was cut, is the same.
+    const std::vector<uint8_t> first = frame_;
+    drawFrame();
+    EXPECT_TRUE(first == frame_);
     // A second frame starts from a fresh cover: a spot moved away leaves no hole behind.
     guide_->spot->setPosition(500.f, 300.f);
     drawFrame();

@@ -2,6 +2,10 @@
 // GuideLessons.cpp.
 #include "stage/guide/GuideLayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/NotificationCenter.h"
@@ -20,6 +24,38 @@ constexpr int kFingerZ = 40;
 constexpr int kPointZ = 10;
 constexpr int kStormZ = 1410065408;
 const mc::Vec2 kCentre(400.f, 240.f);
+
+// Draws the overlay's cover in place of the canvas's own sprite; it sits in the canvas at its
+// origin, so its points are the canvas's.
+class CoverNode : public mc::Node {
+public:
+    static CoverNode* create(GuideLayer* overlay) {
+        auto* node = new CoverNode();
+        node->overlay_ = overlay;
+        node->autorelease();
+        return node;
+    }
+    void draw(const mc::DrawContext& ctx) override {
+        if (overlay_) overlay_->DrawCover(ctx);
+    }
+
+private:
+    GuideLayer* overlay_ = nullptr;  // the canvas's parent: outlives this node's drawing
+};
+
+bool SameHoles(const std::vector<GuideLayer::Hole>& a, const std::vector<GuideLayer::Hole>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].picture.get() != b[i].picture.get() || std::memcmp(&a[i].quad, &b[i].quad, sizeof(mc::Quad)) != 0)
+            return false;
+    return true;
+}
+
+// The canvas's clear opacity in steps of 255, rounded as the renderer's clear rounds it.
+int AlphaStep(float alpha) {
+    const float a = alpha < 0.f ? 0.f : alpha > 1.f ? 1.f : alpha;
+    return int(a * 255.f + 0.5f);
+}
 
 }  // namespace
 
@@ -53,6 +89,8 @@ bool GuideLayer::init() {
     dimTexture->setPosition(kCentre);
     dimTexture->clear(0.f, 0.f, 0.f, dimAlpha);
     addChild(dimTexture, kCoverZ);
+    dimTexture->getSprite()->setVisible(false);
+    dimTexture->addChild(CoverNode::create(this));
 
     mc::SpriteFrameCache::instance().addSpriteFramesWithFile("Figer.plist");
     finger = stageart::MakeSprite("ui_Figer_1.png");
@@ -83,9 +121,91 @@ bool GuideLayer::init() {
     return true;
 }
 
-void GuideLayer::draw(const mc::DrawContext& ctx) {
-    // Runs before the children: the holes cut into a fresh cover every frame.
-    if (dimTexture && ctx.renderer) dimTexture->clear(0.f, 0.f, 0.f, dimAlpha, ctx.renderer);
+void GuideLayer::draw(const mc::DrawContext&) {
+    // Runs before the children: the lights hand in this frame's holes, the cover draws them.
+    holes_.clear();
+}
+
+void GuideLayer::CutHole(const mc::Quad& quad, mc::Texture2D* picture) {
+    holes_.push_back(Hole{quad, mc::RefPtr<mc::Texture2D>(picture)});
+}
+
+bool GuideLayer::RecutCanvas(mc::Renderer* renderer, float alpha) {
+    // Queued quads belong to the screen: the canvas binding flushes them first.
+    dimTexture->begin(renderer);
+    if (!dimTexture->isBegun()) return false;
+    renderer->clearTarget(mc::Color4F(0.f, 0.f, 0.f, alpha));
+    for (const Hole& h : holes_)
+        renderer->submit(h.quad, h.picture.get(), mc::BlendFunc{mc::BF_ZERO, mc::BF_ONE_MINUS_SRC_ALPHA});
+    dimTexture->end();
+    return true;
+}
+
+void GuideLayer::DrawCover(const mc::DrawContext& ctx) {
+    mc::Renderer* renderer = ctx.renderer;
+    if (!renderer || renderer->isNull() || !dimTexture) return;
+    mc::Sprite* picture = dimTexture->getSprite();
+    mc::Texture2D* canvas = dimTexture->getTexture();
+    const bool shortcuts = renderer->drawShortcuts();
+    const bool current = shortcuts && canvas->owner() == renderer && cutAlpha_ == dimAlpha && SameHoles(holes_, cut_);
+    if (!current) {
+        // A canvas that cannot be bound shows nothing: drawn without holes it would blot out the
+        // very place the lesson points at.
+        if (!RecutCanvas(renderer, dimAlpha)) {
+            cut_.clear();
+            cutAlpha_ = -1.f;
+            return;
+        }
+        cut_ = holes_;
+        cutAlpha_ = dimAlpha;
+    }
+    mc::Quad whole;
+    if (!picture->fillQuad(ctx, whole)) return;
+    if (!shortcuts) {
+        renderer->submit(whole, canvas, picture->getBlendFunc());
+        return;
+    }
+    // The canvas outside the holes' bounds (a pixel more for the filter) is plain dim: quads of
+    // the vertex colour draw the same pixels there without reading the canvas.
+    const float w = float(canvas->getPixelsWide()), h = float(canvas->getPixelsHigh());
+    float x0 = w, y0 = h, x1 = 0.f, y1 = 0.f;
+    for (const Hole& hole : holes_) {
+        for (const mc::Vertex& v : hole.quad.v) {
+            x0 = std::min(x0, std::floor(v.x) - 1.f);
+            y0 = std::min(y0, std::floor(v.y) - 1.f);
+            x1 = std::max(x1, std::ceil(v.x) + 1.f);
+            y1 = std::max(y1, std::ceil(v.y) + 1.f);
+        }
+    }
+    x0 = std::max(x0, 0.f);
+    y0 = std::max(y0, 0.f);
+    x1 = std::min(x1, w);
+    y1 = std::min(y1, h);
+    const mc::Color4B tint = whole.v[0].color;
+    const mc::Color4B dim(0, 0, 0, uint8_t(AlphaStep(dimAlpha) * tint.a / 255));
+    auto quad = [&](float ax, float ay, float bx, float by, bool textured) {
+        if (bx <= ax || by <= ay) return;
+        mc::Quad q;
+        const float xs[4] = {ax, bx, bx, ax}, ys[4] = {ay, ay, by, by};
+        for (int i = 0; i < 4; ++i) {
+            const mc::Vec2 p = ctx.transform.apply(mc::Vec2(xs[i], ys[i]));
+            q.v[i].x = p.x;
+            q.v[i].y = p.y;
+            q.v[i].u = xs[i] / w;
+            q.v[i].v = 1.f - ys[i] / h;
+            q.v[i].color = textured ? tint : dim;
+        }
+        renderer->submit(q, textured ? canvas : nullptr, picture->getBlendFunc());
+    };
+    if (x1 <= x0 || y1 <= y0) {
+        quad(0.f, 0.f, w, h, false);
+        return;
+    }
+    quad(0.f, 0.f, w, y0, false);
+    quad(0.f, y1, w, h, false);
+    quad(0.f, y0, x0, y1, false);
+    quad(x1, y0, w, y1, false);
+    quad(x0, y0, x1, y1, true);
 }
 
 // ---- touches

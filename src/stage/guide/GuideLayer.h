@@ -4,9 +4,11 @@
 // one lesson; it lives on the stage scene at z-order 11 with tag 222 and removes itself when the
 // lesson's step is done, posting the step's notification (object: Integer 1) to the stage layer.
 //
-// Drawing: every frame, before its children, the overlay clears the cover to black at dimAlpha;
-// the holes (z 15) cut into it, the cover (z 20) shows the result, board (z 30) and finger (z 40)
-// come on top.
+// Drawing: the cover is black at dimAlpha with holes cut into it by the lights (z 15); it shows
+// at z 20, board (z 30) and finger (z 40) come on top. The lights hand their holes to the overlay
+// every frame, and the canvas is cleared and cut again only when the holes or the opacity
+// change. Only the part of the canvas around the holes is drawn from it; the rest of the cover
+// is plain black quads of the same opacity, the same pixels for less work.
 //
 // Touches (multi-touch, on touch ended only):
 //   pointing (awaitTap)   a touch closer than 40 points to target posts the step's notification
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "engine/Layer.h"
+#include "engine/Ref.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 
@@ -88,6 +91,15 @@ public:
     // Opacity of the cover, one value shared by every overlay.
     static float dimAlpha;
 
+    struct Hole {
+        mc::Quad quad;
+        mc::RefPtr<mc::Texture2D> picture;
+    };
+    // A light's hole for this frame's cover: quad in canvas points, cut with picture's alpha.
+    void CutHole(const mc::Quad& quad, mc::Texture2D* picture);
+    // Draws the cover (ctx: the canvas's points to the screen's); its node calls it.
+    void DrawCover(const mc::DrawContext& ctx);
+
     mc::RenderTexture* dimTexture = nullptr;  // child, z 20
     LightSprite* spot = nullptr;              // child, z 15, or null
     LightSprite* rectLight = nullptr;         // child, z 15, or null
@@ -133,4 +145,10 @@ private:
     void CloseBossWords();
 
     mc::SEL_CallFunc pending_ = nullptr;
+
+    // Cuts the holes into a freshly cleared canvas; false when the canvas cannot be bound.
+    bool RecutCanvas(mc::Renderer* renderer, float alpha);
+    std::vector<Hole> holes_;  // this frame's, in drawing order
+    std::vector<Hole> cut_;    // what the canvas shows
+    float cutAlpha_ = -1.f;
 };

@@ -29,11 +29,5 @@ void LightSprite::draw(const mc::DrawContext& ctx) {
     mc::DrawContext inCanvas = ctx;
     inCanvas.transform = cover->worldToCanvas().concat(ctx.transform);
     mc::Quad quad;
-    if (!fillQuad(inCanvas, quad)) return;
-    // Queued quads belong to the screen: the canvas binding flushes them first. A canvas that
-    // cannot be bound gets no hole; drawn on the screen, the light would blot out the stage.
-    cover->begin(ctx.renderer);
-    if (!cover->isBegun()) return;
-    ctx.renderer->submit(quad, getTexture(), mc::BlendFunc{mc::BF_ZERO, mc::BF_ONE_MINUS_SRC_ALPHA});
-    cover->end();
+    if (fillQuad(inCanvas, quad)) overlay->CutHole(quad, getTexture());
 }
