@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "engine/SdlLibrary.h"
 
@@ -21,7 +23,7 @@ bool SoundMixer::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(16);
+    channels_ = Mix_AllocateChannels(16);
     open_ = true;
     return true;
 }
@@ -65,23 +67,77 @@ void SoundMixer::stopMusic(bool release) {
 
 bool SoundMixer::isMusicPlaying() const { return open_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
-Mix_Chunk* SoundMixer::chunkFor(const std::string& path) {
-    auto it = chunks_.find(path);
-    if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) logOnce(path, "load effect");
-    chunks_[path] = chunk;
-    return chunk;
+SoundMixer::Effect& SoundMixer::effectFor(const std::string& path) {
+    auto found = effects_.find(path);
+    if (found != effects_.end()) return found->second;
+    Effect& e = effects_[path];
+    std::ifstream in(path, std::ios::binary);
+    e.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (e.file.empty()) {
+        e.failed = true;
+        if (logged_.insert(path).second) std::fprintf(stderr, "sound: cannot read effect %s\n", path.c_str());
+    }
+    return e;
+}
+
+Mix_Chunk* SoundMixer::decoded(Effect& e, const std::string& path) {
+    if (e.chunk || e.failed) return e.chunk;
+    SDL_RWops* rw = SDL_RWFromConstMem(e.file.data(), int(e.file.size()));
+    e.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!e.chunk) {
+        e.failed = true;
+        logOnce(path, "load effect");
+        return nullptr;
+    }
+    decodedBytes_ += e.chunk->alen;
+    return e.chunk;
+}
+
+bool SoundMixer::isPlaying(const Mix_Chunk* chunk) const {
+    for (int c = 0; c < channels_; ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    return false;
+}
+
+void SoundMixer::trim(const Effect* keep) {
+    while (decodedBytes_ > kDecodedBudget) {
+        Effect* oldest = nullptr;
+        for (auto& entry : effects_) {
+            Effect& e = entry.second;
+            if (!e.chunk || &e == keep || (oldest && e.lastPlay >= oldest->lastPlay) || isPlaying(e.chunk)) continue;
+            oldest = &e;
+        }
+        if (!oldest) return;  // all of it is sounding now
+        decodedBytes_ -= oldest->chunk->alen;
+        Mix_FreeChunk(oldest->chunk);
+        oldest->chunk = nullptr;
+    }
+}
+
+size_t SoundMixer::decodedEffects() const {
+    size_t n = 0;
+    for (const auto& entry : effects_) n += entry.second.chunk != nullptr;
+    return n;
+}
+
+bool SoundMixer::isDecoded(const std::string& path) const {
+    auto found = effects_.find(path);
+    return found != effects_.end() && found->second.chunk;
 }
 
 void SoundMixer::preloadEffect(const std::string& path) {
-    if (open_) chunkFor(path);
+    if (open_) effectFor(path);
 }
 
 // With every channel busy the effect is dropped: a late click is worse than none.
 void SoundMixer::playEffect(const std::string& path) {
     if (!open_) return;
-    if (Mix_Chunk* chunk = chunkFor(path)) Mix_PlayChannel(-1, chunk, 0);
+    Effect& e = effectFor(path);
+    Mix_Chunk* chunk = decoded(e, path);
+    if (!chunk) return;
+    e.lastPlay = ++plays_;
+    Mix_PlayChannel(-1, chunk, 0);
+    trim(&e);
 }
 
 void SoundMixer::stopAllEffects() {
@@ -98,10 +154,11 @@ void SoundMixer::shutdown() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& entry : chunks_) {
-        if (entry.second) Mix_FreeChunk(entry.second);
+    for (auto& entry : effects_) {
+        if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
     }
-    chunks_.clear();
+    effects_.clear();
+    decodedBytes_ = 0;
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicPath_.clear();

@@ -1,8 +1,16 @@
 #pragma once
-// SDL_mixer back end: one music stream, effects decoded once and played on free channels.
+// SDL_mixer back end: one music stream, effects played on free channels.
+//
+// Effects are kept as their compressed files once asked for (preload or play) and decoded on
+// their first play. Decoded sound is ten times the file and more, so at most kDecodedBudget
+// bytes of it stay: past that, the effects played longest ago (and not playing now) go back to
+// their compressed files and decode again when next played (about a millisecond each).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Sound.h"
 
@@ -13,6 +21,8 @@ namespace mc {
 
 class SoundMixer : public SoundBackend {
 public:
+    static constexpr size_t kDecodedBudget = size_t(2) << 20;
+
     ~SoundMixer() override;
     // Opens the audio device; false (with everything released) when there is none.
     bool open();
@@ -28,14 +38,32 @@ public:
     void shutdown() override;
     void setVolumes(int music, int effects) override;
 
+    // Decoded sound held now, in bytes, and how many effects it belongs to.
+    size_t decodedBytes() const { return decodedBytes_; }
+    size_t decodedEffects() const;
+    bool isDecoded(const std::string& path) const;
+
 private:
-    Mix_Chunk* chunkFor(const std::string& path);
+    struct Effect {
+        std::vector<uint8_t> file;   // the compressed file
+        Mix_Chunk* chunk = nullptr;  // decoded, or null
+        uint64_t lastPlay = 0;       // plays_ when it last started
+        bool failed = false;         // unreadable or undecodable: logged once, never retried
+    };
+    Effect& effectFor(const std::string& path);
+    Mix_Chunk* decoded(Effect& effect, const std::string& path);
+    bool isPlaying(const Mix_Chunk* chunk) const;
+    // Frees decoded effects, oldest play first, until the budget holds; keep stays.
+    void trim(const Effect* keep);
     void logOnce(const std::string& path, const char* what);
 
     bool open_ = false;
+    int channels_ = 0;
     _Mix_Music* music_ = nullptr;
     std::string musicPath_;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by resolved path; null = failed to decode
+    std::unordered_map<std::string, Effect> effects_;  // by resolved path
+    size_t decodedBytes_ = 0;
+    uint64_t plays_ = 0;
     std::unordered_set<std::string> logged_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Sound.h"
+#include "engine/SoundMixer.h"
 #include "support/ScratchDir.h"
 
 using mc::SoundEvent;
@@ -17,9 +18,9 @@ using mc::SoundService;
 
 namespace {
 
-// A 0.1 s mono 8 kHz WAV of silence: the mixer decodes it without any codec library.
-std::string silentWav() {
-    const uint32_t rate = 8000, samples = 800;
+// A mono 8 kHz WAV of silence (0.1 s unless told): the mixer decodes it without any codec library.
+std::string silentWav(uint32_t samples = 800) {
+    const uint32_t rate = 8000;
     std::string w;
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(char((v >> (8 * i)) & 0xff)); };
     auto u16 = [&](uint16_t v) { w.push_back(char(v & 0xff)); w.push_back(char(v >> 8)); };
@@ -138,6 +139,39 @@ TEST_F(SoundTest, MixerBackendPlaysAndSurvivesBrokenFiles) {
     size_t first = err.find("broken.mp3");
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find("broken.mp3", first + 1), std::string::npos) << err;
+}
+
+// Decoded sound stays within the budget, the effects played longest ago going first, except
+// those still sounding; an effect that went decodes again when played.
+TEST_F(SoundTest, MixerKeepsDecodedEffectsWithinItsBudgetSparingTheOnesSounding) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SoundService::instance().start(false);  // the device is this test's own
+    mc::SoundMixer m;
+    if (!m.open()) GTEST_SKIP() << "no audio device even on the dummy driver";
+    // Long enough to be sounding still when the test is done with them.
+    std::ofstream(dir_ + "/long.wav", std::ios::binary) << silentWav(8000 * 6);
+    for (int i = 0; i < 16; ++i) std::ofstream(dir_ + "/e" + std::to_string(i) + ".wav", std::ios::binary) << silentWav(8000 * 4);
+    const auto path = [&](const std::string& name) { return dir_ + "/" + name + ".wav"; };
+
+    m.playEffect(path("long"));
+    int sounding = 1;
+    while (m.decodedBytes() <= mc::SoundMixer::kDecodedBudget && sounding < 15) m.playEffect(path("e" + std::to_string(sounding++ - 1)));
+    ASSERT_GT(m.decodedBytes(), mc::SoundMixer::kDecodedBudget) << "the effects are too small to test the budget";
+    EXPECT_EQ(m.decodedEffects(), size_t(sounding)) << "nothing sounding is taken away";
+
+    m.stopAllEffects();
+    m.playEffect(path("e15"));
+    EXPECT_LE(m.decodedBytes(), mc::SoundMixer::kDecodedBudget);
+    EXPECT_FALSE(m.isDecoded(path("long"))) << "played longest ago";
+    EXPECT_TRUE(m.isDecoded(path("e15")));
+    EXPECT_TRUE(m.isDecoded(path("e" + std::to_string(sounding - 2)))) << "played last but one";
+
+    m.stopAllEffects();
+    m.playEffect(path("long"));
+    EXPECT_TRUE(m.isDecoded(path("long")));
+    EXPECT_LE(m.decodedBytes(), mc::SoundMixer::kDecodedBudget);
+    m.shutdown();
+    EXPECT_EQ(m.decodedBytes(), 0u);
 }
 
 }  // namespace
