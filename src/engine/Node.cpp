@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -65,6 +66,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->arrival_ = nextArrival_++;
     children_.push_back(child);
     childrenDirty_ = true;
+    markDrawChanged();
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -74,6 +76,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::detachChild(Node* child, bool cleanup) {
     // Out of the list first, so that whatever onExit or cleanup does sees the tree without it.
     children_.erase(std::find(children_.begin(), children_.end(), child));
+    markDrawChanged();
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
@@ -100,6 +103,19 @@ void Node::reorderChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival_++;
     childrenDirty_ = true;
+    markDrawChanged();
+}
+
+bool Node::marksDrawChanges() const { return typeid(*this) == typeid(Node); }
+
+bool Node::clearDrawMarks() {
+    drawChanged_ = false;
+    bool trusted = true;
+    for (Node* c : children_) {
+        trusted = c->marksDrawChanges() && trusted;
+        trusted = c->clearDrawMarks() && trusted;
+    }
+    return trusted;
 }
 
 void Node::setZOrder(int z) {

@@ -29,44 +29,44 @@ public:
     virtual bool init() { return true; }
 
     // --- transform (rotation in degrees, clockwise; anchor as a fraction of the content size)
-    virtual void setPosition(const Vec2& p) { position_ = p; transformDirty_ = true; }
+    virtual void setPosition(const Vec2& p) { position_ = p; transformDirty_ = true; markDrawChanged(); }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    void setAnchorPoint(const Vec2& a) { anchor_ = a; transformDirty_ = true; }
+    void setAnchorPoint(const Vec2& a) { anchor_ = a; transformDirty_ = true; markDrawChanged(); }
     const Vec2& getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
     // Layers and scenes place their origin at their position, whatever their anchor.
-    void ignoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v; transformDirty_ = true; }
+    void ignoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v; transformDirty_ = true; markDrawChanged(); }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    virtual void setContentSize(const Size& s) { size_ = s; transformDirty_ = true; }
+    virtual void setContentSize(const Size& s) { size_ = s; transformDirty_ = true; markDrawChanged(); }
     const Size& getContentSize() const { return size_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; transformDirty_ = true; }
-    void setScaleX(float s) { scaleX_ = s; transformDirty_ = true; }
-    void setScaleY(float s) { scaleY_ = s; transformDirty_ = true; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; transformDirty_ = true; markDrawChanged(); }
+    void setScaleX(float s) { scaleX_ = s; transformDirty_ = true; markDrawChanged(); }
+    void setScaleY(float s) { scaleY_ = s; transformDirty_ = true; markDrawChanged(); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float deg) { rotation_ = deg; transformDirty_ = true; }
+    void setRotation(float deg) { rotation_ = deg; transformDirty_ = true; markDrawChanged(); }
     float getRotation() const { return rotation_; }
     // Bounding box of the content in the parent's space.
     Rect boundingBox() const;
     Rect getBoundingBox() const { return boundingBox(); }
 
     // --- appearance
-    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o; markDrawChanged(); }
     uint8_t getOpacity() const { return opacity_; }
-    virtual void setColor(const Color3B& c) { color_ = c; }
+    virtual void setColor(const Color3B& c) { color_ = c; markDrawChanged(); }
     const Color3B& getColor() const { return color_; }
     // When on, children draw with this node's displayed opacity / colour multiplied in.
-    void setCascadeOpacityEnabled(bool v) { cascadeOpacity_ = v; }
+    void setCascadeOpacityEnabled(bool v) { cascadeOpacity_ = v; markDrawChanged(); }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
-    void setCascadeColorEnabled(bool v) { cascadeColor_ = v; }
+    void setCascadeColorEnabled(bool v) { cascadeColor_ = v; markDrawChanged(); }
     bool isCascadeColorEnabled() const { return cascadeColor_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) { visible_ = v; markDrawChanged(); }
     bool isVisible() const { return visible_; }
 
     // --- hierarchy (z-order stable for equal z: order of addition)
@@ -146,6 +146,19 @@ public:
     // ctx.opacity and ctx.color are what the parent cascades (255 and white when it does not).
     virtual void draw(const DrawContext&) {}
 
+    // --- change marks (StaticLayer relies on them to skip walking children that hold still)
+    // Something this node draws changed: marks it and its ancestors up to one already marked.
+    // Node's and Sprite's setters and the hierarchy calls mark; a new node starts marked.
+    void markDrawChanged() {
+        for (Node* n = this; n && !n->drawChanged_; n = n->parent_) n->drawChanged_ = true;
+    }
+    bool drawChanged() const { return drawChanged_; }
+    // True when every change of what this node draws goes through markDrawChanged: Node and
+    // Sprite themselves. A subclass may draw from state of its own and is not trusted.
+    virtual bool marksDrawChanges() const;
+    // Clears the marks of this subtree; true when every node below this one marks its changes.
+    bool clearDrawMarks();
+
 protected:
     template <class F>
     void forEachChildSnapshot(F f);
@@ -175,6 +188,7 @@ protected:
     bool childrenDirty_ = false;
     bool running_ = false;
     mutable bool transformDirty_ = true;
+    bool drawChanged_ = true;
     mutable Affine transform_;
 };
 

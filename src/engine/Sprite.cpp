@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "engine/SpriteFrameCache.h"
@@ -96,6 +97,7 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture) texture->retain();
     if (texture_) texture_->release();
     texture_ = texture;
+    markDrawChanged();
     if (texture_ && rect_.size.width <= 0 && rect_.size.height <= 0)
         setTextureRect(Rect(0, 0, texture_->getContentSize().width, texture_->getContentSize().height));
 }
@@ -111,7 +113,10 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     rotated_ = rotated;
     offset_ = offset;
     setContentSize(untrimmedSize);
+    markDrawChanged();
 }
+
+bool Sprite::marksDrawChanges() const { return typeid(*this) == typeid(Sprite); }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;

@@ -58,14 +58,15 @@ public:
     SpriteFrame* getDisplayFrameForAnimation() const override;
     SpriteFrame* displayFrame() const { return getDisplayFrameForAnimation(); }
 
-    void setFlipX(bool f) { flipX_ = f; }
-    void setFlipY(bool f) { flipY_ = f; }
+    void setFlipX(bool f) { flipX_ = f; markDrawChanged(); }
+    void setFlipY(bool f) { flipY_ = f; markDrawChanged(); }
     bool isFlipX() const { return flipX_; }
     bool isFlipY() const { return flipY_; }
-    void setBlendFunc(const BlendFunc& b) { blend_ = b; }
+    void setBlendFunc(const BlendFunc& b) { blend_ = b; markDrawChanged(); }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
     void draw(const DrawContext& ctx) override;
+    bool marksDrawChanges() const override;
 
     // The quad draw() submits: corners in ctx's space, texture coordinates, vertex colour (the
     // displayed colour and opacity). False when there is nothing to draw.

@@ -89,13 +89,32 @@ void StaticLayer::keep(std::vector<Recorded>& into, const std::vector<Recorded>&
     into = from;
 }
 
+static bool sameInheritance(const DrawContext& a, const DrawContext& b) {
+    const Affine &s = a.transform, &t = b.transform;
+    return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty &&
+           a.opacity == b.opacity && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
+}
+
 void StaticLayer::visit(const DrawContext& parent) {
+    const bool drewBefore = drewCache_;
     drewCache_ = false;
     Renderer* renderer = parent.renderer;
     if (!visible_ || !renderer || renderer->isNull() || !gCaching) {
         Node::visit(parent);
         return;
     }
+    const Size design = Director::instance().getWinSize();
+    // Nothing below changed since a frame that drew the texture: draw it again.
+    if (drewBefore && trusted_ && !drawChanged_ && cache_ && composedFor_ == renderer && cache_->owner() == renderer &&
+        sameInheritance(parent, inherited_) && design.width == design_.width && design.height == design_.height) {
+        drawCache(renderer, design);
+        return;
+    }
+    ++walks_;
+    inherited_ = parent;
+    inherited_.renderer = nullptr;
+    design_ = design;
+    trusted_ = clearDrawMarks();
     frame_.clear();
     Recorder recorder(frame_);
     DrawContext recording = parent;
@@ -105,7 +124,6 @@ void StaticLayer::visit(const DrawContext& parent) {
         Node::visit(parent);
         return;
     }
-    const Size design = Director::instance().getWinSize();
     const bool current = cache_ && composedFor_ == renderer && cache_->owner() == renderer && sameQuads(frame_, cached_);
     if (!current) {
         // Compose when the quads hold still (they repeat last frame's) or nothing was composed yet.

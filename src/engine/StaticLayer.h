@@ -3,11 +3,15 @@
 // children are composed once into one design-size texture, which each frame then draws as a
 // single quad (without blending when the composition is opaque everywhere).
 //
-// Every frame the children are still walked, into a recorder instead of the renderer: while
-// their quads are the ones composed, the texture is drawn; when they change (a picture moved,
-// faded, was swapped), they are drawn directly for as long as they keep changing and composed
-// again on the first frame that repeats the one before. So nothing needs to be told about a
-// change, and a child that animates costs no more than without this node.
+// While no node below has been marked changed (Node::markDrawChanged, which Node's and
+// Sprite's setters call) and what the layer inherits (transform, opacity, colour) is as before,
+// the texture is drawn without visiting the children at all. Otherwise the children are walked
+// into a recorder instead of the renderer: while their quads are the ones composed, the texture
+// is drawn; when they change (a picture moved, faded, was swapped), they are drawn directly for
+// as long as they keep changing and composed again on the first frame that repeats the one
+// before. Below a node of another class (which may draw from state of its own) every frame is
+// walked, so a change is never missed, and a child that animates costs no more than without
+// this node.
 //
 // Children that clip or draw into render targets are drawn directly, every frame. Content
 // outside the design area is cut off by the texture; the null back end always draws directly.
@@ -32,6 +36,8 @@ public:
     // How often the children were composed into the texture, and whether the last frame drew it.
     int compositions() const { return compositions_; }
     bool drewCache() const { return drewCache_; }
+    // Frames that visited the children (the others drew the texture as it stood).
+    int walks() const { return walks_; }
     bool cacheIsOpaque() const;
 
     struct Recorded {
@@ -54,7 +60,11 @@ private:
     Texture2D* cache_ = nullptr;     // render target, retained
     Renderer* composedFor_ = nullptr;
     int compositions_ = 0;
+    int walks_ = 0;
     bool drewCache_ = false;
+    bool trusted_ = false;      // every node below marks its changes
+    DrawContext inherited_;     // what the last walk got from the parent
+    Size design_;
 };
 
 }  // namespace mc

@@ -135,6 +135,71 @@ TEST_F(StaticLayerTest, AChildThatMovesIsDrawnDirectlyUntilItHoldsStillAgain) {
     EXPECT_LE(maxDifference(drawFrame(), direct), 1);
 }
 
+// A sprite that draws from state of its own, which no setter marks.
+class Blinker : public Sprite {
+public:
+    static Blinker* create(Texture2D* t) {
+        auto* b = new Blinker();
+        b->initWithTexture(t, Rect(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh())));
+        b->autorelease();
+        return b;
+    }
+    void draw(const DrawContext& ctx) override {
+        if (lit) Sprite::draw(ctx);
+    }
+    bool lit = true;
+};
+
+TEST_F(StaticLayerTest, ChildrenAreVisitedOnlyAfterAMarkedChange) {
+    StaticLayer* layer = StaticLayer::create();
+    root_->addChild(layer);
+    add(layer, ground());
+    Sprite* top = add(layer, track());
+    drawFrame();
+    drawFrame();
+    const int walks = layer->walks();
+    for (int frame = 0; frame < 3; ++frame) drawFrame();
+    EXPECT_EQ(layer->walks(), walks) << "nothing changed: the texture as it stood";
+    EXPECT_TRUE(layer->drewCache());
+    // Each change a setter or the tree makes is seen on the next frame.
+    const std::vector<std::function<void()>> changes = {
+        [&] { top->setPosition(Vec2(420.f, 240.f)); },
+        [&] { top->setOpacity(100); },
+        [&] { top->setFlipX(true); },
+        [&] { add(top, ground(), 10.f, 10.f)->setScale(0.1f); },
+        [&] { top->removeAllChildren(); },
+        [&] { top->setVisible(false); },
+        [&] { layer->setPosition(Vec2(5.f, 0.f)); },
+        [&] { root_->setPosition(Vec2(0.f, 7.f)); },  // above the layer: what it inherits
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        const int before = layer->walks();
+        StaticLayer::setCachingEnabled(false);
+        const std::vector<uint8_t> plain = drawFrame();
+        StaticLayer::setCachingEnabled(true);
+        drawFrame();
+        EXPECT_EQ(layer->walks(), before + 1) << "change " << i;
+        EXPECT_LE(maxDifference(drawFrame(), plain), 2) << "change " << i;  // composed again
+        drawFrame();
+        EXPECT_EQ(layer->walks(), before + 2) << "change " << i << ": holds still again";
+    }
+    // Below a node of another class every frame is visited: its change has no mark.
+    Blinker* blinker = Blinker::create(track());
+    blinker->setPosition(Vec2(400.f, 240.f));
+    layer->addChild(blinker);
+    drawFrame();
+    drawFrame();
+    const int before = layer->walks();
+    blinker->lit = false;
+    StaticLayer::setCachingEnabled(false);
+    const std::vector<uint8_t> plain = drawFrame();
+    StaticLayer::setCachingEnabled(true);
+    drawFrame();
+    EXPECT_LE(maxDifference(drawFrame(), plain), 2);
+    EXPECT_EQ(layer->walks(), before + 2);
+}
+
 TEST_F(StaticLayerTest, WithoutAnOpaqueGroundTheCompositionBlends) {
     StaticLayer* layer = StaticLayer::create();
     root_->addChild(layer);
