@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the chain-frame benchmark of this tree and of an older tree back to back, on one
 # machine in one go. The older tree is a checkout of an earlier commit with this benchmark's
-# source copied into its bench/ folder:
-#   git archive <commit> | tar -x -C OLD && cp bench/chain_step_bench.cpp OLD/bench/
+# source and its support header copied into its bench/ folder:
+#   git archive <commit> | tar -x -C OLD && cp -r bench/chain_step_bench.cpp bench/support OLD/bench/
 #   cmake -S OLD -B OLD/build -DMC_TESTS=OFF -DMC_BENCH=ON && cmake --build OLD/build --target chain_step_bench
 # Usage: bench/chain_side_by_side.sh OLD/build/chain_step_bench build/chain_step_bench [repetitions]
 set -e

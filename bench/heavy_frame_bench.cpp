@@ -7,18 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "data/CConfigFileMgr.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/NullRenderer.h"
-#include "engine/Sound.h"
-#include "engine/UserDefault.h"
-#include "progress/CGameStatusMgr.h"
-#include "stage/HelloWorld.h"
+#include "support/StageBench.h"
 
 namespace {
 
@@ -36,21 +28,8 @@ struct HeavyStage {
     int nextId = 1000000;
 
     HeavyStage() {
-        mc::SoundService::instance().start(false);
-        mc::UserDefault::instance().open(":memory:");
-        mc::Clock::instance().useSimulated(1797940800);
-        mc::Clock::instance().setFixedSeed(1);
-        const std::string assets = mc::FileUtils::defaultAssetsDir();
-        mc::FileUtils::instance().setSearchPaths({assets, assets + "/data"});
-        CConfigFileMgr::instance().LoadConfigFiles();
-        CGameStatusMgr& status = CGameStatusMgr::instance();
-        for (int stage = 1; stage <= 8; ++stage) status.SetStageBeGuided(stage);
-        status.setStage(kStage);
+        layer = benchsupport::OpenStage(benchsupport::StageData::Game, kStage, &renderer);
         mc::Director& director = mc::Director::instance();
-        director.setRenderer(&renderer);
-        mc::Scene* scene = HelloWorld::scene();
-        director.runWithScene(scene);
-        layer = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::kTag));
         if (!layer) return;
         for (int i = 0; i < 1200 && !layer->isScheduled(schedule_selector(HelloWorld::ScheduleSelector)); ++i) {
             director.mainLoop(kFrame);
@@ -78,20 +57,11 @@ struct HeavyStage {
             OnePathDesInfo& path = layer->paths[p];
             // From well before the hole back over the visible road (the rest waits in the lead-in).
             const int front = std::min(path.holeStep() - 10 * s, kPathLeadIn + kBallsPerPath * s);
-            for (const BallDes& b : path.balls) layer->RemoveBallSprites(b.id);
-            path.balls.clear();
             path.fastEntry = false;
-            for (int k = 0; k < kBallsPerPath; ++k) {
-                BallDes b;
-                b.id = ++nextId;
-                // Pairs of three colours, five waves each ending in a beetle.
-                b.type = k % 30 == 29 ? 100 : colours[size_t(k / 2 % 3) % colours.size()];
-                b.pos = front - k * s;
-                b.path = int(p);
-                b.group = 1 + k / 30;
-                layer->CreateBallSprite(b);
-                path.balls.push_back(b);
-            }
+            // Pairs of three colours, five waves each ending in a beetle.
+            benchsupport::LayChain(layer, p, kBallsPerPath, front, nextId, [this](int k) {
+                return k % 30 == 29 ? 100 : colours[size_t(k / 2 % 3) % colours.size()];
+            }, true);
         }
         if (shower && !layer->isScheduled(schedule_selector(HelloWorld::AtombScheduleSelector))) {
             layer->HandAtombomb(mc::Vec2(0.f, 0.f));

@@ -13,16 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "data/CConfigFileMgr.h"
-#include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/SdlRenderer.h"
-#include "engine/Sound.h"
 #include "engine/StaticLayer.h"
-#include "engine/UserDefault.h"
-#include "progress/CGameStatusMgr.h"
-#include "stage/HelloWorld.h"
+#include "support/StageBench.h"
 
 namespace {
 
@@ -37,22 +31,9 @@ struct DrawnStage {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         renderer = mc::SdlRenderer::createOffscreen(800, 480);
         if (!renderer) return;
-        mc::SoundService::instance().start(false);
-        mc::UserDefault::instance().open(":memory:");
-        mc::Clock::instance().useSimulated(1797940800);
-        mc::Clock::instance().setFixedSeed(1);
-        const std::string assets = mc::FileUtils::defaultAssetsDir();
-        mc::FileUtils::instance().setSearchPaths({assets, assets + "/data"});
-        CConfigFileMgr::instance().LoadConfigFiles();
-        CGameStatusMgr& status = CGameStatusMgr::instance();
-        for (int stage = 1; stage <= 8; ++stage) status.SetStageBeGuided(stage);
-        status.setStage(kStage);
         mc::Director& director = mc::Director::instance();
-        director.setRenderer(renderer.get());
         director.setFrameSize(800.f, 480.f);
-        mc::Scene* scene = HelloWorld::scene();
-        director.runWithScene(scene);
-        layer = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::kTag));
+        layer = benchsupport::OpenStage(benchsupport::StageData::Game, kStage, renderer.get());
         // Into play, with the chains on the road.
         for (int i = 0; layer && i < 400; ++i) director.mainLoop(kFrame);
         if (layer && layer->paths.size() < 2) layer = nullptr;
