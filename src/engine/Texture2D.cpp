@@ -172,6 +172,10 @@ void Texture2D::scanOpacity() const {
     bool opaque = !pixels_.empty();
     for (size_t i = 3; opaque && i < pixels_.size(); i += 4) opaque = pixels_[i] == 255;
     opaque_ = opaque;
+    // Each pixel equal to the next one: all the same.
+    const size_t n = pixels_.size();
+    oneColour_ = n >= 4 && std::memcmp(pixels_.data(), pixels_.data() + 4, n - 4) == 0;
+    colour_ = oneColour_ ? Color4B(pixels_[0], pixels_[1], pixels_[2], pixels_[3]) : Color4B();
 }
 
 const std::vector<uint8_t>& Texture2D::pixels() const {
@@ -259,7 +263,12 @@ void* Texture2D::handleFor(Renderer* renderer) {
         // A picture its file can give back and nobody has read is premultiplied in place and
         // dropped once uploaded; others upload a premultiplied copy. Opaque pixels need neither.
         const bool drop = !reloadPath_.empty() && !pixelsRead_;
-        if (opaque_ || pixels_.empty()) {
+        if (oneColour_) {
+            // Sampled anywhere with any filter, one pixel gives what the whole picture would.
+            std::vector<uint8_t> one(pixels_.begin(), pixels_.begin() + 4);
+            premultiply(one);
+            handle_ = renderer->createTexture(one.data(), 1, 1);
+        } else if (opaque_ || pixels_.empty()) {
             handle_ = renderer->createTexture(pixels_.data(), width_, height_);
         } else if (drop) {
             premultiply(pixels_);

@@ -66,6 +66,11 @@ public:
     // picture is drawn without blending. A render target is opaque when its owner says so.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool o) { opaque_ = o; }
+    // True when every pixel is the same (known as isOpaque is): the back end keeps a single
+    // pixel of it, and may draw it as a plain colour.
+    bool isOneColour() const { return oneColour_; }
+    // That pixel, straight RGBA.
+    Color4B oneColour() const { return colour_; }
     // The file the pixels can be decoded from again (a full path); set by TextureCache.
     void setSourcePath(const std::string& fullPath) { reloadPath_ = fullPath; }
     const std::string& sourcePath() const { return reloadPath_; }
@@ -106,6 +111,8 @@ private:
     mutable bool pixelsRead_ = false; // someone read the pixels: they stay on the CPU
     mutable bool reloadFailed_ = false;
     mutable bool opaque_ = false;
+    mutable bool oneColour_ = false;
+    mutable Color4B colour_;
     uint64_t lastUse_ = 0;
     void* handle_ = nullptr;
     Renderer* owner_ = nullptr;

@@ -232,6 +232,35 @@ TEST_F(StaticLayerTest, OpaqueAndPixelExactPicturesLookTheSame) {
     EXPECT_LE(maxDifference(exact, blended), 1);
 }
 
+TEST_F(StaticLayerTest, OneColourPicturesLookTheSameDrawnAsPlainColour) {
+    add(root_, ground());
+    struct Case {
+        Color4B pixel;
+        uint8_t opacity;
+        Color3B tint;
+    };
+    const Case cases[] = {
+        {Color4B(0, 0, 0, 255), 125, Color3B(255, 255, 255)},    // the mask of every popup
+        {Color4B(255, 255, 255, 255), 255, Color3B(40, 200, 90)},  // a white picture, tinted
+        {Color4B(255, 0, 255, 255), 200, Color3B(255, 255, 255)},
+        {Color4B(0, 0, 0, 0), 255, Color3B(255, 255, 255)},        // nothing at all
+        {Color4B(128, 64, 200, 180), 230, Color3B(255, 255, 255)}, // sampled as before
+    };
+    for (const Case& c : cases) {
+        Texture2D* one = picture(300, 200, [&](int, int) { return c.pixel; });
+        Sprite* s = add(root_, one, 350.5f, 230.f);
+        s->setScale(1.3f);
+        s->setOpacity(c.opacity);
+        s->setColor(c.tint);
+        renderer_->setDrawShortcuts(false);
+        const std::vector<uint8_t> plain = drawFrame();
+        renderer_->setDrawShortcuts(true);
+        EXPECT_TRUE(one->isOneColour());
+        EXPECT_EQ(maxDifference(drawFrame(), plain), 0) << int(c.pixel.r) << "," << int(c.pixel.a);
+        s->removeFromParent();
+    }
+}
+
 TEST_F(StaticLayerTest, PixelsAreDroppedAfterUploadAndComeBackFromTheFile) {
     testsupport::ScratchDir dir;
     std::filesystem::create_directory(dir.file("sub"));
