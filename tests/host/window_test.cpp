@@ -230,7 +230,11 @@ TEST_F(WindowTest, PointerAimsLeftClickFiresOnceRightClickSwaps) {
     // A left click fires exactly one shot, towards the pointer.
     const size_t seen = states().size();
     x("click 1");
-    Sleep(1.2);
+    // Counted over a second of game frames after the shot appears, however slowly the machine runs.
+    ASSERT_TRUE(waitFor([](const nlohmann::json& s) { return !s["stage"]["shots"].empty(); }))
+        << "the left click fired nothing";
+    const long fired = last()["frame"].get<long>();
+    ASSERT_TRUE(waitFor([&](const nlohmann::json& s) { return s["frame"].get<long>() > fired + 60; }));
     std::set<int> ids;
     std::vector<nlohmann::json> after = states();
     for (size_t i = seen; i < after.size(); ++i)
