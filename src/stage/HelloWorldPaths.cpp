@@ -69,12 +69,7 @@ void HelloWorld::AveragePoints(std::vector<mc::Vec2>& points) {
 }
 
 float HelloWorld::CalculateAngel(const mc::Vec2& from, const mc::Vec2& to, float current) {
-    if (to.y == from.y && to.x == from.x) return current;
-    if (to.y == from.y) return to.x > from.x ? 0.f : 180.f;
-    if (to.x == from.x) return to.y >= from.y ? 270.f : 90.f;
-    float base = 180.f;
-    if (to.x > from.x) base = to.y > from.y ? 360.f : 0.f;
-    return base - float(std::atan((to.y - from.y) / (to.x - from.x))) * 57.29747009277344f;
+    return chain::Facing(from, to, current);
 }
 
 float HelloWorld::CaculateDistanceBetween(const mc::Vec2& a, const mc::Vec2& b) { return Distance(a, b); }

@@ -6,22 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/Contains.h"
+
 namespace chain {
 namespace {
-
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// Facing from one point to the next, clockwise: the stage's own angle rule (CalculateAngel).
-float Facing(const mc::Vec2& from, const mc::Vec2& to, float current) {
-    if (to.y == from.y && to.x == from.x) return current;
-    if (to.y == from.y) return to.x > from.x ? 0.f : 180.f;
-    if (to.x == from.x) return to.y >= from.y ? 270.f : 90.f;
-    float base = 180.f;
-    if (to.x > from.x) base = to.y > from.y ? 360.f : 0.f;
-    return base - float(std::atan((to.y - from.y) / (to.x - from.x))) * 57.29747009277344f;
-}
 
 // Index of the ball with an id, searched from the rear, or -1.
 int FindHeld(const std::vector<BallDes>& balls, int id) {
@@ -40,6 +28,15 @@ int HeldIndex(const OnePathDesInfo& path) {
 }
 
 }  // namespace
+
+float Facing(const mc::Vec2& from, const mc::Vec2& to, float current) {
+    if (to.y == from.y && to.x == from.x) return current;
+    if (to.y == from.y) return to.x > from.x ? 0.f : 180.f;
+    if (to.x == from.x) return to.y >= from.y ? 270.f : 90.f;
+    float base = 180.f;
+    if (to.x > from.x) base = to.y > from.y ? 360.f : 0.f;
+    return base - float(std::atan((to.y - from.y) / (to.x - from.x))) * 57.29747009277344f;
+}
 
 int LastOfRun(const std::vector<BallDes>& balls, int start, int spacing) {
     for (size_t k = size_t(start) + 1; k < balls.size(); ++k) {

@@ -51,6 +51,8 @@ constexpr int kPushLimit = 8;
 int LastOfRun(const std::vector<BallDes>& balls, int start, int spacing);
 int FirstOfRun(const std::vector<BallDes>& balls, int n, int spacing);
 
+// Facing from one point to the next (degrees clockwise), or `current` where the two are one point.
+float Facing(const mc::Vec2& from, const mc::Vec2& to, float current);
 // Fills the per-point facing and road z-order of a built path.
 void PreparePath(OnePathDesInfo& path);
 // Facing of a ball on a step (degrees clockwise), or `current` where the path has no direction.
