@@ -219,6 +219,8 @@ public:
     void DoRealiveShow();
     void menuRealiveCallback(mc::Ref* sender);
     void menuRealiveCloseCallback(mc::Ref* sender);
+    // No revive: the stage ends and what is left of the chain drains into the hole.
+    void DeclineRevive();
     void RealiveNow();
     void RealiveScheduleSelector(float dt);
     // Balls still to come plus balls on the paths.

@@ -420,13 +420,7 @@ void HelloWorld::GameFailureShow() {
 void HelloWorld::DoRealiveShow() {
     // The endless mode has one revive a run: the next ball at the hole ends it.
     if (playMode == CGameStatusMgr::kEndless && endlessFreeReviveUsed) {
-        CloseReviveOffer();
-        freezeOnEnd = false;
-        reviveDeclined = true;
-        EndStage();
-        itemSpeedFactor = 48.f;
-        baseSpeed = 1.f;
-        UpdateAllPathSpeeds();
+        DeclineRevive();
         return;
     }
     CAudioMgr::instance().PlayEffect("Box_Out.mp3");
@@ -480,6 +474,11 @@ void HelloWorld::menuRealiveCloseCallback(mc::Ref*) {
     CAudioMgr::instance().PlayEffect("click.mp3");
     removeChildByTag(kRevivePanelTag);
     removeChildByTag(kReviveMaskTag);
+    DeclineRevive();
+    ForbidTouch(false);
+}
+
+void HelloWorld::DeclineRevive() {
     CloseReviveOffer();
     freezeOnEnd = false;
     reviveDeclined = true;
@@ -487,7 +486,6 @@ void HelloWorld::menuRealiveCloseCallback(mc::Ref*) {
     itemSpeedFactor = 48.f;
     baseSpeed = 1.f;
     UpdateAllPathSpeeds();
-    ForbidTouch(false);
 }
 
 void HelloWorld::RealiveNow() {
