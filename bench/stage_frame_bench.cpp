@@ -37,21 +37,7 @@ struct HeavyStage {
 
 void BM_StageChainFrame(benchmark::State& state) {
     static HeavyStage stage;
-    if (!stage.layer) {
-        state.SkipWithError("the fixture stage did not build");
-        return;
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame == kFramesPerLayout) {
-            state.PauseTiming();
-            stage.reset();
-            frame = 0;
-            state.ResumeTiming();
-        }
-        stage.layer->ScheduleSelector(1.f / 60.f);
-        stage.layer->SpeedCheckScheduleSelector(0.1f);
-    }
+    benchsupport::RunChainFrames(state, stage, kFramesPerLayout);
     state.counters["balls"] = double(kBallsPerPath * 2);
 }
 BENCHMARK(BM_StageChainFrame);

@@ -1,6 +1,8 @@
 #pragma once
 // What the stage benchmarks share: a game started as a headless run starts it (silent sound, an
 // in-memory store, seed 1), one stage opened on a renderer, and chains laid on its paths.
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +75,27 @@ inline void LayChain(HelloWorld* layer, size_t p, int count, int front, int& nex
         b.group = 1 + k / 30;  // waves touching one another
         if (withSprites) layer->CreateBallSprite(b);
         path.balls.push_back(b);
+    }
+}
+
+// The timed loop of the chain benchmarks: one chain frame (the chain update and the slow-down
+// check) an iteration, the starting chains laid again, untimed, every framesPerLayout frames.
+template <class Stage>
+void RunChainFrames(benchmark::State& state, Stage& stage, int framesPerLayout) {
+    if (!stage.layer) {
+        state.SkipWithError("the fixture stage did not build");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame == framesPerLayout) {
+            state.PauseTiming();
+            stage.reset();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        stage.layer->ScheduleSelector(1.f / 60.f);
+        stage.layer->SpeedCheckScheduleSelector(0.1f);
     }
 }
 
