@@ -19,6 +19,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "support/GlLeakCheck.h"
+#include "support/Pictures.h"
 #include "support/ScratchDir.h"
 
 using namespace mc;
@@ -27,16 +28,7 @@ namespace {
 
 const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kWhite(255, 255, 255, 255);
 
-Texture2D* picture(int w, int h, const std::function<Color4B(int, int)>& at) {
-    std::vector<uint8_t> px(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color4B c = at(x, y);
-            uint8_t* p = &px[(size_t(y) * w + x) * 4];
-            p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
-        }
-    return Texture2D::createWithPixels(std::move(px), w, h);
-}
+using testsupport::picture;
 
 // 20 x 10: the left half red, the right half green.
 Texture2D* halves() { return picture(20, 10, [](int x, int) { return x < 10 ? kRed : kGreen; }); }

@@ -13,22 +13,14 @@
 #include "engine/Sprite.h"
 #include "engine/StaticLayer.h"
 #include "engine/TextureCache.h"
+#include "support/Pictures.h"
 #include "support/ScratchDir.h"
 
 using namespace mc;
 
 namespace {
 
-Texture2D* picture(int w, int h, const std::function<Color4B(int, int)>& at) {
-    std::vector<uint8_t> px(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color4B c = at(x, y);
-            uint8_t* p = &px[(size_t(y) * w + x) * 4];
-            p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
-        }
-    return Texture2D::createWithPixels(std::move(px), w, h);
-}
+using testsupport::picture;
 
 // An opaque full-screen ground with stripes, and a half-transparent round track.
 Texture2D* ground() {
