@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 
 namespace mc {
 
@@ -83,12 +84,17 @@ void Director::mainLoop(float dt) {
         if (unloadAtFrame_ != 0 && frames_ >= unloadAtFrame_) {
             unloadAtFrame_ = 0;
             renderer_->unloadTexturesIdleSince(unloadIdleSince_);
+            TextureCache::instance().unloadUnusedTextures();  // what the fade still held
         }
         const uint64_t drawn = renderer_->frameNumber();
-        if (frames_ % kIdleSweepFrames == 0 && drawn > kIdleSweepFrames)
+        if (frames_ % kSweepEveryFrames == 0 && drawn > kIdleSweepFrames)
             renderer_->unloadTexturesIdleSince(drawn - kIdleSweepFrames);
     }
     AutoreleasePool::instance().drain();
+    // Once the old scene is gone, the pictures it decoded that nothing holds any more (those
+    // never drawn are not the renderer's to unload) give their pixels back.
+    if (unloadUnusedAfterDrain_ && renderer_ && !renderer_->isNull()) TextureCache::instance().unloadUnusedTextures();
+    unloadUnusedAfterDrain_ = false;
 }
 
 void Director::dispatchInput() {
@@ -150,6 +156,7 @@ void Director::swapTo(Scene* scene) {
     if (old && renderer_) {
         unloadIdleSince_ = renderer_->frameNumber() + 1;  // the frames the new scene draws
         unloadAtFrame_ = frames_ + kUnloadDelayFrames;
+        unloadUnusedAfterDrain_ = true;
     }
 }
 

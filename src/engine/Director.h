@@ -107,10 +107,13 @@ private:
     // A second after a scene replacement, the pictures not drawn since are unloaded (the old
     // scene's; they load again if ever drawn).
     static constexpr unsigned long kUnloadDelayFrames = 60;
-    // And every few seconds, the pictures not drawn for as long (a static layer's sources once
-    // composed, say).
+    // And every second, the pictures not drawn for five (a static layer's sources once composed,
+    // an opening's curtains): soon enough that they are gone before the scene's own pictures
+    // have all been drawn once, long enough that a picture shown now and then stays.
     static constexpr unsigned long kIdleSweepFrames = 300;
+    static constexpr unsigned long kSweepEveryFrames = 60;
     unsigned long unloadAtFrame_ = 0;  // 0: nothing planned
+    bool unloadUnusedAfterDrain_ = false;
     uint64_t unloadIdleSince_ = 0;
     double totalTime_ = 0.0;
     Color4B clearColor_{0, 0, 0, 255};

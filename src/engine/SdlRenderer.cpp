@@ -69,9 +69,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& title, int width, int height,
                                                          bool resizable) {
     // Mesa's software rasterizer starts a thread per core. For one 800x480 picture every 16 ms,
-    // waking and joining them all costs more CPU than they save; two keep up with any frame of
-    // the game. The user's own setting wins, and no hardware driver reads it.
-    setenv("LP_NUM_THREADS", "2", 0);
+    // handing the frame over and joining costs more CPU than the threads save, and presenting
+    // waits for the picture anyway: drawing in the game's own thread costs least and still
+    // leaves most of the frame free. The user's own setting wins; no hardware driver reads it.
+    setenv("LP_NUM_THREADS", "0", 0);
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
     return open(title, width, height, flags);
 }

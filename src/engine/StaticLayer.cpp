@@ -1,6 +1,7 @@
 #include "engine/StaticLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Director.h"
@@ -52,6 +53,25 @@ bool sameQuads(const std::vector<StaticLayer::Recorded>& a, const std::vector<St
         if (a[i].texture != b[i].texture || !(a[i].blend == b[i].blend)) return false;
         if (std::memcmp(&a[i].quad, &b[i].quad, sizeof(Quad)) != 0) return false;
     }
+    return true;
+}
+
+// True when `now` is `then` moved as a whole by one offset (a shaken screen): same pictures,
+// blends, texture corners and colours, every corner shifted alike.
+bool movedAsOne(const std::vector<StaticLayer::Recorded>& now, const std::vector<StaticLayer::Recorded>& then,
+                Vec2& by) {
+    if (now.empty() || now.size() != then.size()) return false;
+    const float dx = now[0].quad.v[0].x - then[0].quad.v[0].x, dy = now[0].quad.v[0].y - then[0].quad.v[0].y;
+    constexpr float kSlack = 1e-3f;  // the transform's rounding differs from corner to corner
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i].texture != then[i].texture || !(now[i].blend == then[i].blend)) return false;
+        for (int k = 0; k < 4; ++k) {
+            const Vertex &a = now[i].quad.v[k], &b = then[i].quad.v[k];
+            if (a.u != b.u || a.v != b.v || std::memcmp(&a.color, &b.color, sizeof(Color4B)) != 0) return false;
+            if (std::fabs(a.x - b.x - dx) > kSlack || std::fabs(a.y - b.y - dy) > kSlack) return false;
+        }
+    }
+    by = Vec2(dx, dy);
     return true;
 }
 
@@ -124,7 +144,15 @@ void StaticLayer::visit(const DrawContext& parent) {
         Node::visit(parent);
         return;
     }
-    const bool current = cache_ && composedFor_ == renderer && cache_->owner() == renderer && sameQuads(frame_, cached_);
+    const bool composed = cache_ && composedFor_ == renderer && cache_->owner() == renderer;
+    const bool current = composed && sameQuads(frame_, cached_);
+    shift_ = Vec2();
+    // Shaken as a whole: the texture drawn where the pictures went (no source needed again).
+    if (composed && !current && movedAsOne(frame_, cached_, shift_)) {
+        keep(last_, frame_);
+        drawCache(renderer, design);
+        return;
+    }
     if (!current) {
         // Compose when the quads hold still (they repeat last frame's) or nothing was composed yet.
         const bool settled = sameQuads(frame_, last_) || compositions_ == 0 || composedFor_ != renderer;
@@ -178,11 +206,17 @@ void StaticLayer::compose(Renderer* renderer, const Size& design) {
         cache_->retain();
     }
     if (!cache_->handleFor(renderer)) return;
+    // Pictures nothing else has drawn this frame are needed again only if the layer changes.
+    std::vector<Texture2D*> onlyHere;
+    for (const Recorded& r : frame_)
+        if (r.texture && !r.texture->isRenderTarget() && r.texture->lastUse() < renderer->frameNumber())
+            onlyHere.push_back(r.texture);
     // Canvas points are design points here: the canvas is the design size, origin bottom-left.
     renderer->pushTarget(cache_);
     renderer->clearTarget(Color4F(0.f, 0.f, 0.f, 0.f));
     for (const Recorded& r : frame_) renderer->submit(r.quad, r.texture, r.blend);
     renderer->popTarget();
+    for (Texture2D* t : onlyHere) t->unload();
     // Known only now: the submits above uploaded the pictures and learnt their opacity.
     cache_->setOpaque(opaqueComposition(design));
     keep(cached_, frame_);
@@ -201,8 +235,8 @@ void StaticLayer::drawCache(Renderer* renderer, const Size& design) {
     const float us[4] = {0.f, 1.f, 1.f, 0.f};
     const float vs[4] = {1.f, 1.f, 0.f, 0.f};
     for (int i = 0; i < 4; ++i) {
-        q.v[i].x = xs[i];
-        q.v[i].y = ys[i];
+        q.v[i].x = xs[i] + shift_.x;
+        q.v[i].y = ys[i] + shift_.y;
         q.v[i].u = us[i];
         q.v[i].v = vs[i];
         q.v[i].color = Color4B(255, 255, 255, 255);

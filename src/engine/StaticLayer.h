@@ -7,7 +7,8 @@
 // Sprite's setters call) and what the layer inherits (transform, opacity, colour) is as before,
 // the texture is drawn without visiting the children at all. Otherwise the children are walked
 // into a recorder instead of the renderer: while their quads are the ones composed, the texture
-// is drawn; when they change (a picture moved, faded, was swapped), they are drawn directly for
+// is drawn, shifted along when they all moved by one offset (a screen shake); when they change
+// otherwise (a picture moved, faded, was swapped), they are drawn directly for
 // as long as they keep changing and composed again on the first frame that repeats the one
 // before. Below a node of another class (which may draw from state of its own) every frame is
 // walked, so a change is never missed, and a child that animates costs no more than without
@@ -64,6 +65,7 @@ private:
     bool drewCache_ = false;
     bool trusted_ = false;      // every node below marks its changes
     DrawContext inherited_;     // what the last walk got from the parent
+    Vec2 shift_;                // how far the pictures stand from where they were composed
     Size design_;
 };
 

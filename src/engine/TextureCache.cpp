@@ -13,16 +13,17 @@ TextureCache& TextureCache::instance() {
 
 TextureCache::~TextureCache() { removeAll(); }
 
-Texture2D* TextureCache::addImage(const std::string& name) {
+Texture2D* TextureCache::addImage(const std::string& name, Decode when) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
+    const bool deferred = deferred_ || when == Decode::OnFirstUse;
     std::string bytes;
     std::string full;
     const FileUtils& files = FileUtils::instance();
     // Deferred: a big picture is measured from its first bytes and read whole only if its pixels
     // are ever needed (most of a headless run's megabytes of pictures never are).
-    if (!name.empty() && !deferred_) full = files.fullPathForFilename(name);
-    if (name.empty() || !(deferred_ ? files.getFileHead(name, kHeadBytes, bytes, full) : FileUtils::readPath(full, bytes))) {
+    if (!name.empty() && !deferred) full = files.fullPathForFilename(name);
+    if (name.empty() || !(deferred ? files.getFileHead(name, kHeadBytes, bytes, full) : FileUtils::readPath(full, bytes))) {
         logMissingOnce("missing picture", name);
         return nullptr;
     }
@@ -34,12 +35,12 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return same->second;
     }
     Texture2D* t = nullptr;
-    if (deferred_ && bytes.size() == kHeadBytes) {
+    if (deferred && bytes.size() == kHeadBytes) {
         t = Texture2D::createDeferredFromFile(bytes, full);
         if (!t && !FileUtils::readPath(full, bytes)) bytes.clear();
     }
     // Bytes whose header gives no size are decoded at once, so that a bad file is still reported here.
-    if (!t && deferred_) t = Texture2D::createDeferred(bytes);
+    if (!t && deferred) t = Texture2D::createDeferred(bytes);
     if (!t) t = Texture2D::createWithImageData(bytes);
     if (!t) {
         logMissingOnce("unreadable picture", name);
@@ -114,6 +115,18 @@ void TextureCache::removeUnusedTextures() {
             ++it;
         }
     }
+}
+
+size_t TextureCache::unloadUnusedTextures() {
+    std::map<Texture2D*, int> names;
+    for (const auto& kv : textures_) ++names[kv.second];
+    size_t n = 0;
+    for (const auto& kv : names) {
+        if (int(kv.first->getReferenceCount()) != kv.second) continue;
+        kv.first->unload();
+        ++n;
+    }
+    return n;
 }
 
 void TextureCache::removeAll() {

@@ -13,9 +13,11 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
+    enum class Decode { OnLoad, OnFirstUse };
     // The cached picture, loading it on first use; null when it is missing or unreadable (logged
-    // to stderr once per name).
-    Texture2D* addImage(const std::string& name);
+    // to stderr once per name). OnFirstUse reads only the size now and decodes when the pixels are
+    // first needed: for a picture that may never be drawn (the window's letterbox backdrop).
+    Texture2D* addImage(const std::string& name, Decode when = Decode::OnLoad);
     // Registers a picture made in code under a name (retained); replaces an older one.
     void addTexture(const std::string& name, Texture2D* texture);
     Texture2D* textureForKey(const std::string& name) const;
@@ -24,6 +26,9 @@ public:
     void removeTextureForKey(const std::string& name);
     // Drops the pictures nothing but the cache holds.
     void removeUnusedTextures();
+    // Keeps them listed but unloads them (Texture2D::unload): their pixels and back-end copies go,
+    // and come back from their files if they are ever drawn again. Returns how many.
+    size_t unloadUnusedTextures();
     void removeAll();
     size_t count() const { return textures_.size(); }
 

@@ -11,7 +11,8 @@
 void SetUpWindowView(mc::SdlRenderer& renderer) {
     renderer.setViewPolicy(mc::ViewPolicy::ShowAll);
     mc::Director::instance().setViewPolicy(mc::ViewPolicy::ShowAll);
-    if (mc::Texture2D* t = mc::TextureCache::instance().addImage(kBackdropPicture)) renderer.setBackdrop(t);
+    // Decoded only once the window leaves bars to fill.
+    if (mc::Texture2D* t = mc::TextureCache::instance().addImage(kBackdropPicture, mc::TextureCache::Decode::OnFirstUse)) renderer.setBackdrop(t);
     // Below a quarter of the design size nothing can be read or hit.
     SDL_SetWindowMinimumSize(renderer.window(), 400, 240);
     SDL_Window* window = renderer.window();

@@ -240,6 +240,35 @@ TEST_F(Resources, TextureCacheLoadsOnceAndUnloadsUnused) {
     EXPECT_EQ(cache.count(), 0u);
 }
 
+TEST_F(Resources, UnusedPicturesGiveUpTheirPixelsAndDecodeAgainWhenAskedFor) {
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* spark = cache.addImage("spark.png");
+    ASSERT_NE(spark, nullptr);
+    const Color4B colour = spark->pixelAt(1, 1);
+    Sprite* s = Sprite::create("digits.png");
+    ASSERT_NE(s, nullptr);
+    s->retain();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(cache.unloadUnusedTextures(), 1u);
+    EXPECT_EQ(cache.textureForKey("spark.png"), spark) << "listed still";
+    EXPECT_TRUE(s->getTexture()->holdsPixels()) << "the sprite still shows it";
+    const Color4B again = spark->pixelAt(1, 1);
+    EXPECT_EQ(again.r, colour.r);
+    EXPECT_EQ(again.a, colour.a);
+    s->release();
+}
+
+TEST_F(Resources, APictureForFirstUseIsMeasuredNowAndDecodedWhenItsPixelsAreNeeded) {
+    TextureCache& cache = TextureCache::instance();
+    Texture2D* later = cache.addImage("digits.png", TextureCache::Decode::OnFirstUse);
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(later->isDecoded());
+    EXPECT_GT(later->getPixelsWide(), 0);
+    EXPECT_FALSE(later->pixels().empty());
+    EXPECT_TRUE(later->isDecoded());
+    EXPECT_EQ(cache.addImage("missing.png", TextureCache::Decode::OnFirstUse), nullptr);
+}
+
 TEST_F(Resources, LabelAtlasLaysGlyphsInARow) {
     LabelAtlas* l = LabelAtlas::create("10:", "digits.png", 2, 3, '0');
     ASSERT_NE(l, nullptr);

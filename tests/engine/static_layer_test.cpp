@@ -174,7 +174,10 @@ TEST_F(StaticLayerTest, ChildrenAreVisitedOnlyAfterAMarkedChange) {
         EXPECT_EQ(layer->walks(), before + 1) << "change " << i;
         EXPECT_LE(maxDifference(drawFrame(), plain), 2) << "change " << i;  // composed again
         drawFrame();
-        EXPECT_EQ(layer->walks(), before + 2) << "change " << i << ": holds still again";
+        const int settled = layer->walks();
+        EXPECT_LE(settled, before + 2) << "change " << i;
+        drawFrame();
+        EXPECT_EQ(layer->walks(), settled) << "change " << i << ": holds still again";
     }
     // Below a node of another class every frame is visited: its change has no mark.
     Blinker* blinker = Blinker::create(track());
@@ -280,6 +283,28 @@ TEST_F(StaticLayerTest, PixelsAreDroppedAfterUploadAndComeBackFromTheFile) {
     EXPECT_EQ(t->pixelAt(3, 3).r, before.r);
     EXPECT_TRUE(t->holdsPixels());
     files.setSearchPaths(saved);
+}
+
+TEST_F(StaticLayerTest, AShakenLayerDrawsItsCompositionWhereThePicturesWent) {
+    StaticLayer* layer = StaticLayer::create();
+    root_->addChild(layer);
+    add(layer, ground());
+    add(layer, track());
+    drawFrame();
+    drawFrame();
+    ASSERT_EQ(layer->compositions(), 1);
+    const float offsets[][2] = {{3.f, 0.f}, {-2.f, 4.f}, {0.f, -5.f}, {6.f, 6.f}, {0.f, 0.f}};
+    for (const auto& at : offsets) {
+        root_->setPosition(Vec2(at[0], at[1]));
+        StaticLayer::setCachingEnabled(false);
+        const std::vector<uint8_t> plain = drawFrame();
+        StaticLayer::setCachingEnabled(true);
+        // The pictures themselves are not needed while the screen shakes.
+        renderer_->unloadTexturesIdleSince(renderer_->frameNumber() + 1);
+        EXPECT_LE(maxDifference(drawFrame(), plain), 2) << at[0] << "," << at[1];
+        EXPECT_TRUE(layer->drewCache());
+    }
+    EXPECT_EQ(layer->compositions(), 1) << "never composed again";
 }
 
 TEST_F(StaticLayerTest, PicturesNotDrawnSinceAFrameAreUnloadedAndComeBack) {
