@@ -2,6 +2,7 @@
 // flips, fading, nesting, clipping, the exact-fit stretch and a canvas with a hole cut in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -164,6 +165,59 @@ TEST_F(Render, SpritesFollowTheirTransforms) {
     EXPECT_RGB(at(200, 305), 0, 255, 0);
     EXPECT_RGB(at(200, 295), 255, 0, 0);
     EXPECT_EQ(renderer_->quadCount(), 9);
+}
+
+// An atlas frame trimmed to its drawn part (plus a transparent pixel of margin) draws the very
+// pixels of the whole picture: offset and original size put the part back in place, y up, with
+// flips, turns and scales, while the atlas around the part may hold anything beyond its pad.
+TEST_F(Render, TrimmedFramesDrawLikeTheWholePicture) {
+    // 13 x 11, drawn only in columns 3..8 and rows 2..6 (from the top-left), every pixel its own colour.
+    auto drawn = [](int x, int y) { return x >= 3 && x <= 8 && y >= 2 && y <= 6; };
+    auto colour = [](int x, int y) { return Color4B(uint8_t(40 * x), uint8_t(50 * y), uint8_t(255 - 20 * x), 255); };
+    Texture2D* whole = picture(13, 11, [&](int x, int y) { return drawn(x, y) ? colour(x, y) : Color4B(0, 0, 0, 0); });
+    // The part from (2, 1), 8 x 7, at (4, 3) of a sheet that is magenta beyond a pad of 2.
+    Texture2D* sheet = picture(16, 14, [&](int x, int y) {
+        const int fx = x - 4 + 2, fy = y - 3 + 1;
+        if (x >= 4 && x < 12 && y >= 3 && y < 10) return drawn(fx, fy) ? colour(fx, fy) : Color4B(0, 0, 0, 0);
+        if (x >= 2 && x < 14 && y >= 1 && y < 12) return Color4B(0, 0, 0, 0);
+        return Color4B(255, 0, 255, 255);
+    });
+    // centre of the part (2 + 4, 1 + 3.5) from the whole's centre (6.5, 5.5): right -0.5, up 1
+    SpriteFrame* trimmed = SpriteFrame::create(sheet, Rect(4, 3, 8, 7), false, Vec2(-0.5f, 1.f), Size(13, 11));
+    ASSERT_NE(trimmed, nullptr);
+
+    struct Look { float x, y, scale, rotation; bool flipX, flipY; };
+    const Look looks[] = {
+        {40.f, 100.f, 1.f, 0.f, false, false},     {120.3f, 100.6f, 1.f, 0.f, false, false},
+        {200.f, 100.f, 1.f, 0.f, true, false},     {280.f, 100.f, 1.f, 0.f, false, true},
+        {360.25f, 100.5f, 4.f, 0.f, true, true},   {460.f, 100.f, 3.f, 30.f, false, false},
+        {560.4f, 100.7f, 0.7f, -75.f, true, false}, {660.f, 100.f, 2.5f, 200.f, false, true},
+    };
+    const float kApart = 200.f;  // the trimmed copy of each look is drawn this far above it
+    for (const Look& l : looks) {
+        for (int copy = 0; copy < 2; ++copy) {
+            Sprite* s = copy == 0 ? Sprite::createWithTexture(whole) : Sprite::createWithSpriteFrame(trimmed);
+            s->setPosition(Vec2(l.x, l.y + copy * kApart));
+            s->setScale(l.scale);
+            s->setRotation(l.rotation);
+            s->setFlipX(l.flipX);
+            s->setFlipY(l.flipY);
+            root_->addChild(s);
+        }
+    }
+    EXPECT_EQ(Sprite::createWithSpriteFrame(trimmed)->getContentSize(), Size(13, 11));
+    drawFrame(renderer_, root_);
+    for (const Look& l : looks) {
+        int lit = 0, worst = 0;
+        for (int dy = -30; dy <= 30; ++dy)
+            for (int dx = -40; dx <= 40; ++dx) {
+                const Color4B a = at(l.x + dx, l.y + dy), b = at(l.x + dx, l.y + dy + kApart);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                lit += a.r + a.g + a.b > 0;
+            }
+        EXPECT_LE(worst, 1) << "look at x " << l.x;
+        EXPECT_GT(lit, 0) << "look at x " << l.x;
+    }
 }
 
 TEST_F(Render, SameTextureQuadsShareABatch) {
