@@ -1,6 +1,6 @@
 """The five guns: their data (read by the Guns.xml writer) and their pictures: the gun frames in
-"EmptySource.plist" (with "Empty.png", the picture of a power shot), the level animations in
-"GunFx.plist" and the gun icons."""
+"EmptySource.plist" (with "Empty.png", the picture of a power shot), each gun's level animations in
+its own atlas ("GunFx_<id>.plist": a stage loads only the equipped gun's) and the gun icons."""
 import math
 
 import cairo
@@ -10,7 +10,6 @@ from stage_draw import OUTLINE, WHITE, hexc, mix, stroke_fill, vgrad, rgrad, sta
 
 GUN_W, GUN_H = 80, 100
 SPARKS = "GunSparks.plist"
-FX_PLIST = "GunFx.plist"
 RING_FRAMES = 6
 AURA_FRAMES = 8
 
@@ -33,14 +32,15 @@ _RULES = {
 
 def names(g):
     return {"path": "Shooter_%d.png" % g, "fire": "Shooter_%d_Fire.png" % g,
-            "icon": "Gun_Icon_%d.png" % g, "ring": "GunFx_%d_Ring" % g, "aura": "GunFx_%d_Aura" % g}
+            "icon": "Gun_Icon_%d.png" % g, "ring": "GunFx_%d_Ring" % g, "aura": "GunFx_%d_Aura" % g,
+            "fx": "GunFx_%d.plist" % g}
 
 
 def _levels(g):
     n = names(g)
-    ring = {"type": 0, "plist": FX_PLIST, "prefix": n["ring"], "interval": 0.12, "count": RING_FRAMES,
+    ring = {"type": 0, "plist": n["fx"], "prefix": n["ring"], "interval": 0.12, "count": RING_FRAMES,
             "x": 40.0, "y": 38.0, "flip": 0, "scale": 1.0, "fade": 1, "rotate": 0, "order": -1}
-    aura = {"type": 0, "plist": FX_PLIST, "prefix": n["aura"], "interval": 0.08, "count": AURA_FRAMES,
+    aura = {"type": 0, "plist": n["fx"], "prefix": n["aura"], "interval": 0.08, "count": AURA_FRAMES,
             "x": 40.0, "y": 38.0, "flip": 0, "scale": 1.0, "fade": 0, "rotate": 0, "order": 2}
     sparks = {"type": 1, "plist": SPARKS, "prefix": "", "interval": 0.0, "count": 0,
               "x": 40.0, "y": 92.0, "flip": 0, "scale": 0.6, "fade": 0, "rotate": 0, "order": 3}
@@ -169,14 +169,14 @@ def build_guns():
         frames[n["fire"]] = gun_picture(g, firing=True)
     write_atlas("EmptySource.plist", "EmptySource.png", frames)
     save_png(canvas(40, 40)[0], "Empty.png")
-    fx = {}
     for g in sorted(_LOOKS):
         n = names(g)
+        fx = {}
         for f in range(RING_FRAMES):
             fx["%s_%d.png" % (n["ring"], f)] = _ring_frame(g, f)
         for f in range(AURA_FRAMES):
             fx["%s_%d.png" % (n["aura"], f)] = _aura_frame(g, f)
-    write_atlas(FX_PLIST, "GunFx.png", fx)
+        write_atlas(n["fx"], n["fx"].replace(".plist", ".png"), fx)
     for g in sorted(_LOOKS):
         icon, ctx = canvas(64, 64)
         paste(ctx, gun_picture(g), 32, 34, scale=0.62)
