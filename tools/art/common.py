@@ -3,6 +3,7 @@ import math
 import os
 
 import cairo
+import numpy as np
 
 # MC_ASSETS_OUT redirects every generator (the determinism check writes into a scratch folder).
 ASSETS = os.environ.get("MC_ASSETS_OUT") or os.path.normpath(
@@ -61,33 +62,93 @@ def write_plist(name, root):
     return path
 
 
-def write_atlas(plist_name, png_name, frames, pad=2, max_width=2048):
-    """Packs frames ({frame name: cairo surface}, in the given order) into one picture with shelf
-    packing and writes the picture and its atlas plist (the format DESIGN.md gives)."""
-    x = y = shelf = 0
-    width = 0
-    places = []
-    for name, surf in frames.items():
-        w, h = surf.get_width(), surf.get_height()
-        if x + w + pad > max_width and x > 0:
-            x, y, shelf = 0, y + shelf + pad, 0
-        places.append((name, surf, x, y, w, h))
+def _opaque_box(surf):
+    """(x, y, w, h) of the smallest rectangle holding every pixel with some alpha, or None."""
+    surf.flush()
+    w, h, stride = surf.get_width(), surf.get_height(), surf.get_stride()
+    alpha = np.frombuffer(surf.get_data(), np.uint8).reshape(h, stride)[:, 3:w * 4:4]
+    rows, cols = np.nonzero(alpha.any(axis=1))[0], np.nonzero(alpha.any(axis=0))[0]
+    if rows.size == 0:
+        return None
+    return int(cols[0]), int(rows[0]), int(cols[-1] - cols[0] + 1), int(rows[-1] - rows[0] + 1)
+
+
+def _trim(surf):
+    """The part of a frame that is drawn: its opaque box grown by a transparent pixel on every side
+    (so the filter reads transparency just outside it, as it did inside the whole frame), kept
+    inside the frame. (x, y, w, h) in frame pixels from the top-left."""
+    fw, fh = surf.get_width(), surf.get_height()
+    box = _opaque_box(surf)
+    if box is None:
+        return 0, 0, fw, fh  # nothing drawn: the frame stays whole rather than empty
+    x, y, w, h = box
+    x0, y0 = max(0, x - 1), max(0, y - 1)
+    x1, y1 = min(fw, x + w + 1), min(fh, y + h + 1)
+    return x0, y0, x1 - x0, y1 - y0
+
+
+def _shelves(sizes, width, pad):
+    """Shelf placement of sizes [(w, h)] in that order in a sheet `width` wide: ([(x, y)], sheet
+    width, sheet height). Every frame has `pad` transparent pixels on each side, the sheet's edges
+    included: filtering then reads transparency around every frame alike (at a sheet edge the
+    texture would repeat the frame's own edge pixels instead)."""
+    x = y = pad
+    shelf = used = 0
+    spots = []
+    for w, h in sizes:
+        if x + w + pad > width and x > pad:
+            x, y, shelf = pad, y + shelf + pad, 0
+        spots.append((x, y))
         x += w + pad
         shelf = max(shelf, h)
-        width = max(width, x)
-    height = y + shelf
+        used = max(used, x)
+    return spots, used, y + shelf + pad
+
+
+def _pack(sizes, pad, max_side):
+    """Shelf spots for sizes [(w, h)] already ordered for the shelves, in the sheet width (tried
+    from the widest frame up to max_side) that gives the smallest sheet with both sides within
+    max_side (the smallest sheet when none fits). ([(x, y)], width, height)."""
+    best = None
+    for width in range(max(w for w, _ in sizes) + 2 * pad, max_side + 1):
+        spots, used, height = _shelves(sizes, width, pad)
+        key = (max(used, height) > max_side, used * height, height, used)
+        if best is None or key < best[0]:
+            best = (key, spots, used, height)
+    return best[1], best[2], best[3]
+
+
+def write_atlas(plist_name, png_name, frames, pad=2, max_side=2048):
+    """Packs frames ({frame name: cairo surface}) into one picture and writes the picture and its
+    atlas plist (the format DESIGN.md gives, plus the trim keys). Each frame is trimmed to the part
+    that is drawn (offset, sourceColorRect and sourceSize place it back); the frames go on shelves
+    tallest first (ties in the given order) in the sheet width that gives the smallest area, with
+    `pad` transparent pixels between frames so linear filtering never reads a neighbour."""
+    cuts = {name: _trim(surf) for name, surf in frames.items()}
+    order = sorted(frames, key=lambda n: -cuts[n][3])  # sorted() is stable: ties keep their order
+    spots, width, height = _pack([cuts[n][2:] for n in order], pad, max_side)
     sheet, ctx = canvas(max(width, 1), max(height, 1))
     meta = {}
-    for name, surf, px, py, w, h in places:
-        ctx.set_source_surface(surf, px, py)
+    for name, (px, py) in zip(order, spots):
+        surf = frames[name]
+        fw, fh = surf.get_width(), surf.get_height()
+        tx, ty, w, h = cuts[name]
+        ctx.save()
+        ctx.rectangle(px, py, w, h)
+        ctx.clip()
+        ctx.set_source_surface(surf, px - tx, py - ty)
         ctx.paint()
+        ctx.restore()
+        # the trimmed part's centre from the whole frame's centre, y up
+        ox, oy = tx + w / 2.0 - fw / 2.0, fh / 2.0 - (ty + h / 2.0)
         meta[name] = {
             "frame": "{{%d,%d},{%d,%d}}" % (px, py, w, h),
-            "offset": "{0,0}",
+            "offset": "{%s,%s}" % (_num(ox), _num(oy)),
             "rotated": False,
-            "sourceColorRect": "{{0,0},{%d,%d}}" % (w, h),
-            "sourceSize": "{%d,%d}" % (w, h),
+            "sourceColorRect": "{{%d,%d},{%d,%d}}" % (tx, ty, w, h),
+            "sourceSize": "{%d,%d}" % (fw, fh),
         }
+    meta = {name: meta[name] for name in frames}  # the plist lists frames in the given order
     save_png(sheet, png_name)
     write_plist(plist_name, {
         "frames": meta,
@@ -95,6 +156,11 @@ def write_atlas(plist_name, png_name, frames, pad=2, max_width=2048):
                      "size": "{%d,%d}" % (sheet.get_width(), sheet.get_height()),
                      "textureFileName": os.path.basename(png_name)},
     })
+
+
+def _num(v):
+    """A half-pixel number as plists write it: 3, -0.5."""
+    return "%d" % v if v == int(v) else "%.1f" % v
 
 
 def rounded_rect(ctx, x, y, w, h, r):

@@ -62,9 +62,14 @@ def collect():
         families = {}
         for fname in sorted(frames, key=_natural):
             x, y, w, h = _rect(frames[fname]["frame"])[:4]
-            crop = cairo.ImageSurface(cairo.FORMAT_ARGB32, max(1, w), max(1, h))
+            # a trimmed frame goes back into its whole size, where the game draws it
+            tx, ty = _rect(frames[fname].get("sourceColorRect", "{{0,0},{0,0}}"))[:2]
+            fw, fh = _rect(frames[fname].get("sourceSize", "{%d,%d}" % (w, h)))[:2]
+            crop = cairo.ImageSurface(cairo.FORMAT_ARGB32, max(1, fw), max(1, fh))
             c = cairo.Context(crop)
-            c.set_source_surface(sheet, -x, -y)
+            c.rectangle(tx, ty, w, h)
+            c.clip()
+            c.set_source_surface(sheet, tx - x, ty - y)
             c.paint()
             m = FAMILY.match(fname)
             key = (m.group(1) + "%d" + m.group(3)) if m else fname

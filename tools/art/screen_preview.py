@@ -30,13 +30,21 @@ def load(name):
 def atlas_frame(plist, frame):
     import re
     text = open(os.path.join(ASSETS, plist), encoding="utf-8").read()
-    m = re.search(r"<key>%s</key>\s*<dict>\s*<key>frame</key>\s*<string>\{\{(\d+),(\d+)\},\{(\d+),(\d+)\}\}"
-                  % re.escape(frame), text)
-    x, y, w, h = (int(v) for v in m.groups())
-    sheet = load(plist.replace(".plist", ".png"))
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    entry = re.search(r"<key>%s</key>\s*<dict>(.*?)</dict>" % re.escape(frame), text, re.S).group(1)
+
+    def numbers(key):
+        m = re.search(r"<key>%s</key>\s*<string>([^<]*)</string>" % key, entry)
+        return [int(v) for v in re.findall(r"-?\d+", m.group(1))] if m else None
+
+    x, y, w, h = numbers("frame")
+    tx, ty = (numbers("sourceColorRect") or [0, 0])[:2]  # a trimmed frame goes back into its whole size
+    fw, fh = numbers("sourceSize") or [w, h]
+    sheet = load(re.search(r"<key>textureFileName</key>\s*<string>([^<]*)</string>", text).group(1))
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, fw, fh)
     ctx = cairo.Context(surf)
-    ctx.set_source_surface(sheet, -x, -y)
+    ctx.rectangle(tx, ty, w, h)
+    ctx.clip()
+    ctx.set_source_surface(sheet, tx - x, ty - y)
     ctx.paint()
     return surf
 
