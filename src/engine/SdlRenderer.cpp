@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "engine/SdlLibrary.h"
 #include "engine/Texture2D.h"
@@ -58,6 +59,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, 
         std::fprintf(stderr, "mc: no SDL renderer: %s\n", SDL_GetError());
         return nullptr;
     }
+    r->finishFrames_ = r->findFrameFinisher();
     int ow = w, oh = h;
     SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
     r->levels_.push_back(Level{nullptr, ow, oh, false, {0, 0, 0, 0}});
@@ -359,6 +361,17 @@ void SdlRenderer::endFrame() {
     }
     inFrame_ = false;
     SDL_RenderPresent(renderer_);
+    if (finishFrames_) finishFrames_();
+}
+
+SdlRenderer::FrameFinisher SdlRenderer::findFrameFinisher() const {
+    // A window no display shows (SDL's offscreen driver) has no real swap to end a frame: a
+    // software rasterizer then keeps queueing frame after frame until its buffers fill, and
+    // draws them all in one go, a long stall every few frames and megabytes held meanwhile.
+    // Flushing after each present draws each frame in its own time.
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video || std::string(video) != "offscreen" || driverName().compare(0, 6, "opengl") != 0) return nullptr;
+    return reinterpret_cast<FrameFinisher>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 void SdlRenderer::setClip(const Rect* rect) {

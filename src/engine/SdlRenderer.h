@@ -115,6 +115,9 @@ private:
     int batches_ = 0;
     bool inFrame_ = false;
     bool keepLast_ = false;
+    using FrameFinisher = void (*)();
+    FrameFinisher findFrameFinisher() const;
+    FrameFinisher finishFrames_ = nullptr;  // glFlush, where a present alone does not draw
     std::vector<uint8_t> lastFrame_;
     int lastW_ = 0, lastH_ = 0;
 };
