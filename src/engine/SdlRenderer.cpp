@@ -59,7 +59,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, 
         std::fprintf(stderr, "mc: no SDL renderer: %s\n", SDL_GetError());
         return nullptr;
     }
-    r->finishFrames_ = r->findFrameFinisher();
     int ow = w, oh = h;
     SDL_GetRendererOutputSize(r->renderer_, &ow, &oh);
     r->levels_.push_back(Level{nullptr, ow, oh, false, {0, 0, 0, 0}});
@@ -76,7 +75,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& titl
     // leaves most of the frame free. The user's own setting wins; no hardware driver reads it.
     setenv("LP_NUM_THREADS", "0", 0);
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
-    return open(title, width, height, flags);
+    std::unique_ptr<SdlRenderer> r = open(title, width, height, flags);
+    if (r) r->finishFrames_ = r->findFrameFinisher();
+    return r;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -368,7 +369,8 @@ SdlRenderer::FrameFinisher SdlRenderer::findFrameFinisher() const {
     // A window no display shows (SDL's offscreen driver) has no real swap to end a frame: a
     // software rasterizer then keeps queueing frame after frame until its buffers fill, and
     // draws them all in one go, a long stall every few frames and megabytes held meanwhile.
-    // Flushing after each present draws each frame in its own time.
+    // Flushing after each present draws each frame in its own time. (Screenshot runs read the
+    // frames they keep, which draws them; the rest may be skipped.)
     const char* video = SDL_GetCurrentVideoDriver();
     if (!video || std::string(video) != "offscreen" || driverName().compare(0, 6, "opengl") != 0) return nullptr;
     return reinterpret_cast<FrameFinisher>(SDL_GL_GetProcAddress("glFlush"));
