@@ -70,10 +70,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::open(const std::string& title, int w, 
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindowed(const std::string& title, int width, int height,
                                                          bool resizable) {
     // Mesa's software rasterizer starts a thread per core. For one 800x480 picture every 16 ms,
-    // handing the frame over and joining costs more CPU than the threads save, and presenting
-    // waits for the picture anyway: drawing in the game's own thread costs least and still
-    // leaves most of the frame free. The user's own setting wins; no hardware driver reads it.
-    setenv("LP_NUM_THREADS", "0", 0);
+    // waking and joining them all costs more CPU than they save. Drawing in the game's own
+    // thread costs least, but the heaviest frames (a fade over two full scenes) then come
+    // near 20 ms; two threads keep every frame on time. The user's own setting wins, and no
+    // hardware driver reads it.
+    setenv("LP_NUM_THREADS", "2", 0);
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (resizable ? SDL_WINDOW_RESIZABLE : 0);
     std::unique_ptr<SdlRenderer> r = open(title, width, height, flags);
     if (r) r->finishFrames_ = r->findFrameFinisher();
