@@ -18,14 +18,11 @@
 namespace {
 
 constexpr int kRingZ = 1;
-constexpr int kNoticeZ = 1000000000;
 constexpr int kMarkZ = 100000000;
 constexpr int kIceTag = 1001;
 constexpr int kIceZ = 2;
 constexpr int kBugBuffTag = 1002;
 constexpr int kBugBuffZ = 10;
-constexpr int kChestTag = 123456789;
-constexpr int kChestLightTag = 123456790;
 // A colour change walks the chain from the front while the front ball of a pair is at least here.
 constexpr int kChangeWalkEnd = 19220;
 
