@@ -84,7 +84,6 @@ void Director::mainLoop(float dt) {
         if (unloadAtFrame_ != 0 && frames_ >= unloadAtFrame_) {
             unloadAtFrame_ = 0;
             renderer_->unloadTexturesIdleSince(unloadIdleSince_);
-            TextureCache::instance().unloadUnusedTextures();  // what the fade still held
         }
         const uint64_t drawn = renderer_->frameNumber();
         if (frames_ % kSweepEveryFrames == 0 && drawn > kIdleSweepFrames)

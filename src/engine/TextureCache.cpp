@@ -100,11 +100,14 @@ void TextureCache::removeTextureForKey(const std::string& name) {
     t->release();
 }
 
-void TextureCache::removeUnusedTextures() {
-    // A texture under several names holds one reference per name; it is unused when the cache's
-    // references are all it has.
+std::map<Texture2D*, int> TextureCache::namesPerTexture() const {
     std::map<Texture2D*, int> names;
     for (const auto& kv : textures_) ++names[kv.second];
+    return names;
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::map<Texture2D*, int> names = namesPerTexture();
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture2D* t = it->second;
         if (int(t->getReferenceCount()) == names[t]) {
@@ -118,10 +121,8 @@ void TextureCache::removeUnusedTextures() {
 }
 
 size_t TextureCache::unloadUnusedTextures() {
-    std::map<Texture2D*, int> names;
-    for (const auto& kv : textures_) ++names[kv.second];
     size_t n = 0;
-    for (const auto& kv : names) {
+    for (const auto& kv : namesPerTexture()) {
         if (int(kv.first->getReferenceCount()) != kv.second) continue;
         kv.first->unload();
         ++n;

@@ -49,6 +49,9 @@ private:
     static constexpr size_t kHeadBytes = 16384;
 
     void forgetPath(Texture2D* t);
+    // A texture under several names holds one reference per name: it is unused when the cache's
+    // references are all it has.
+    std::map<Texture2D*, int> namesPerTexture() const;
 
     std::map<std::string, Texture2D*> textures_;      // one reference per name
     std::map<std::string, Texture2D*> byPath_;        // full path -> the texture read from it
