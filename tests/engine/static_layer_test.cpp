@@ -76,16 +76,24 @@ protected:
         return s;
     }
 
+    // A static layer on the root holding the opaque ground and the track over it.
+    StaticLayer* groundAndTrack(Sprite** top = nullptr) {
+        StaticLayer* layer = StaticLayer::create();
+        root_->addChild(layer);
+        add(layer, ground());
+        Sprite* t = add(layer, track());
+        if (top) *top = t;
+        return layer;
+    }
+
     static SdlRenderer* renderer_;
     Node* root_ = nullptr;
 };
 SdlRenderer* StaticLayerTest::renderer_ = nullptr;
 
 TEST_F(StaticLayerTest, ComposesOnceAndDrawsWhatItsChildrenWould) {
-    StaticLayer* layer = StaticLayer::create();
-    root_->addChild(layer);
-    add(layer, ground());
-    Sprite* top = add(layer, track());
+    Sprite* top = nullptr;
+    StaticLayer* layer = groundAndTrack(&top);
     top->setScale(0.7f);  // a scaled, blended picture inside the composition
     top->setRotation(15.f);
     Sprite* ball = add(root_, track(), 200.f, 100.f);  // moving things stay outside
@@ -108,10 +116,8 @@ TEST_F(StaticLayerTest, ComposesOnceAndDrawsWhatItsChildrenWould) {
 }
 
 TEST_F(StaticLayerTest, AChildThatMovesIsDrawnDirectlyUntilItHoldsStillAgain) {
-    StaticLayer* layer = StaticLayer::create();
-    root_->addChild(layer);
-    add(layer, ground());
-    Sprite* top = add(layer, track());
+    Sprite* top = nullptr;
+    StaticLayer* layer = groundAndTrack(&top);
     drawFrame();
     ASSERT_EQ(layer->compositions(), 1);
     for (int frame = 1; frame <= 4; ++frame) {
@@ -143,10 +149,8 @@ public:
 };
 
 TEST_F(StaticLayerTest, ChildrenAreVisitedOnlyAfterAMarkedChange) {
-    StaticLayer* layer = StaticLayer::create();
-    root_->addChild(layer);
-    add(layer, ground());
-    Sprite* top = add(layer, track());
+    Sprite* top = nullptr;
+    StaticLayer* layer = groundAndTrack(&top);
     drawFrame();
     drawFrame();
     const int walks = layer->walks();
@@ -286,10 +290,7 @@ TEST_F(StaticLayerTest, PixelsAreDroppedAfterUploadAndComeBackFromTheFile) {
 }
 
 TEST_F(StaticLayerTest, AShakenLayerDrawsItsCompositionWhereThePicturesWent) {
-    StaticLayer* layer = StaticLayer::create();
-    root_->addChild(layer);
-    add(layer, ground());
-    add(layer, track());
+    StaticLayer* layer = groundAndTrack();
     drawFrame();
     drawFrame();
     ASSERT_EQ(layer->compositions(), 1);

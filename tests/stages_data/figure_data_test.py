@@ -4,20 +4,9 @@ read back from their road points: how many distinct figures the game has, how of
 figure comes back, the boss arenas, the two-path layouts and the bridges. "Same figure" is the
 comparison of figure_rules: under one of the eight mirror/flip symmetries and one alignment, 80 %
 of the shorter road's points lie within 18 points of the longer road, trimming included."""
-import os
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = os.path.join(HERE, "..", "..", "tools", "stages")
-sys.path.insert(0, TOOLS)
-sys.path.insert(0, os.path.join(TOOLS, "..", "art"))
-
-try:
-    import numpy  # noqa: F401
-except ImportError:
-    print("numpy is not installed")
-    sys.exit(77)
+import tools_path  # noqa: F401  (the tools' import path, or a skip)
 
 import figure_report  # noqa: E402
 

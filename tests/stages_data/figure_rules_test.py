@@ -3,20 +3,9 @@
 a road is the same figure as itself mirrored, flipped, turned, moved or trimmed at an end, and two
 different figures of the catalogue are told apart. Same means: under one of the eight symmetries
 and one alignment, 80 % of the shorter road's points lie within 18 points of the longer road."""
-import os
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = os.path.join(HERE, "..", "..", "tools", "stages")
-sys.path.insert(0, TOOLS)
-sys.path.insert(0, os.path.join(TOOLS, "..", "art"))
-
-try:
-    import numpy  # noqa: F401
-except ImportError:
-    print("numpy is not installed")
-    sys.exit(77)
+import tools_path  # noqa: F401  (the tools' import path, or a skip)
 
 import catalogue  # noqa: E402
 import figure_rules as fr  # noqa: E402
