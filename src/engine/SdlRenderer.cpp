@@ -286,6 +286,22 @@ bool SdlRenderer::pixelExact(const SDL_Vertex* v, const Texture2D& texture) {
     return whole(v[3].position.x) && whole(v[3].position.y);
 }
 
+// A picture of one colour whose premultiplied channels are all 0 or 255 (a black mask, a white
+// one): texel times vertex colour is the vertex colour or nothing, so the quad draws as that
+// colour, exactly, without sampling. True when the vertices now carry it.
+static bool takePlainColour(const Texture2D& texture, SDL_Vertex* sv) {
+    if (!texture.isOneColour()) return false;
+    const Color4B c = texture.oneColour();
+    auto full = [](uint8_t v) { return v == 0 || v == 255; };
+    if (!full(c.a) || (c.a != 0 && !(full(c.r) && full(c.g) && full(c.b)))) return false;
+    for (int i = 0; i < 4; ++i) {
+        SDL_Color& v = sv[i].color;
+        v = c.a == 0 ? SDL_Color{0, 0, 0, 0}
+                     : SDL_Color{c.r ? v.r : Uint8(0), c.g ? v.g : Uint8(0), c.b ? v.b : Uint8(0), v.a};
+    }
+    return true;
+}
+
 void SdlRenderer::submit(const Quad& quad, Texture2D* texture, const BlendFunc& blend) {
     SDL_Texture* tex = texture ? static_cast<SDL_Texture*>(texture->handleFor(this)) : nullptr;
     if (texture && !tex) return;  // a picture the device refused draws nothing
@@ -307,16 +323,7 @@ void SdlRenderer::submit(const Quad& quad, Texture2D* texture, const BlendFunc& 
         const bool over = blend.dst == BF_ONE_MINUS_SRC_ALPHA && (blend.src == BF_ONE || blend.src == BF_SRC_ALPHA);
         if (over && solid && texture->isOpaque()) mode = SDL_BLENDMODE_NONE;
         if (pixelExact(sv, *texture)) scale = SDL_ScaleModeNearest;
-        // A picture of one colour whose premultiplied channels are all 0 or 255 (a black mask, a
-        // white one): texel times vertex colour is the vertex colour or nothing, so the quad
-        // draws as that colour, exactly, without sampling.
-        const Color4B c = texture->isOneColour() ? texture->oneColour() : Color4B(1, 1, 1, 1);
-        auto full = [](uint8_t v) { return v == 0 || v == 255; };
-        if (texture->isOneColour() && full(c.a) && (c.a == 0 || (full(c.r) && full(c.g) && full(c.b)))) {
-            for (SDL_Vertex& v : sv) {
-                if (c.a == 0) v.color = SDL_Color{0, 0, 0, 0};
-                else v.color = SDL_Color{c.r ? v.color.r : Uint8(0), c.g ? v.color.g : Uint8(0), c.b ? v.color.b : Uint8(0), v.color.a};
-            }
+        if (takePlainColour(*texture, sv)) {
             tex = nullptr;
             scale = SDL_ScaleModeLinear;
         }

@@ -75,6 +75,13 @@ bool movedAsOne(const std::vector<StaticLayer::Recorded>& now, const std::vector
     return true;
 }
 
+// What a layer inherits from its parent (transform, opacity, colour) is as before.
+bool sameInheritance(const DrawContext& a, const DrawContext& b) {
+    const Affine &s = a.transform, &t = b.transform;
+    return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty &&
+           a.opacity == b.opacity && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
+}
+
 // Blends after which a destination that is opaque stays opaque.
 bool keepsOpaque(const BlendFunc& b) {
     return b.dst == BF_ONE || (b.dst == BF_ONE_MINUS_SRC_ALPHA && (b.src == BF_ONE || b.src == BF_SRC_ALPHA));
@@ -107,12 +114,6 @@ void StaticLayer::keep(std::vector<Recorded>& into, const std::vector<Recorded>&
     for (Recorded& r : into)
         if (r.texture) r.texture->release();
     into = from;
-}
-
-static bool sameInheritance(const DrawContext& a, const DrawContext& b) {
-    const Affine &s = a.transform, &t = b.transform;
-    return s.a == t.a && s.b == t.b && s.c == t.c && s.d == t.d && s.tx == t.tx && s.ty == t.ty &&
-           a.opacity == b.opacity && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
 }
 
 void StaticLayer::visit(const DrawContext& parent) {

@@ -98,8 +98,7 @@ public:
     void BuildCurtainAndPause();
     void ShowWhenCurtainOpens(mc::Node* node);
     void BuildHud();
-    // Shows number on the banner (a negative number keeps the one shown) and keeps the word
-    // beside it.
+    // Shows number on the banner and keeps the word beside it.
     void UpdateBanner(int number);
     void ForbidTouch(bool on);
     // The pause overlay stops everything on the stage, the animations of its pictures too

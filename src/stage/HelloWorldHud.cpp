@@ -79,15 +79,16 @@ void HelloWorld::BuildHud() {
     // scene), the wave the chain has reached in the endless mode (the arena's number would mean
     // nothing there).
     const bool endless = playMode == CGameStatusMgr::kEndless;
+    const int number = endless ? 1 : InCampaign() ? stageId : modeSceneId;
     bannerWordPicture = endless ? "ui_hud_wave_word.png" : "ui_hud_stage_word.png";
-    bannerNumber = DigitLabel(endless ? 1 : InCampaign() ? stageId : modeSceneId, "game_font_BannerLevelNo.png", 18, 19);
+    bannerNumber = DigitLabel(number, "game_font_BannerLevelNo.png", 18, 19);
     if (bannerNumber) {
         bannerNumber->setAnchorPoint(mc::Vec2(0.5f, 0.5f));
         bannerNumber->setPosition(125.f, 447.f);
         addChild(bannerNumber, kHudZ);
         // The number says what it counts.
         bannerWord = Place(this, bannerWordPicture, {1.f, 0.5f}, {0.f, 447.f}, kHudZ);
-        UpdateBanner(endless ? 1 : -1);
+        UpdateBanner(number);
     }
     Place(this, "ui_yxz_1.png", {0.f, 0.5f}, {364.f, 460.f}, kHudZ);
     mc::Sprite* scoreIcon = Place(this, "ui_game_score.png", {0.f, 0.5f}, {374.f, 460.f}, kHudZ);
@@ -137,11 +138,9 @@ void HelloWorld::BuildHud() {
 
 void HelloWorld::UpdateBanner(int number) {
     if (!bannerNumber) return;
-    if (number >= 0) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", number);
-        bannerNumber->setString(text);
-    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    bannerNumber->setString(text);
     if (bannerWord) {
         bannerWord->setPositionX(125.f - bannerNumber->getContentSize().width * bannerNumber->getScale() / 2.f - 2.f);
     }

@@ -161,12 +161,15 @@ void GuideLayer::DrawCover(const mc::DrawContext& ctx) {
     }
     mc::Quad whole;
     if (!picture->fillQuad(ctx, whole)) return;
-    if (!shortcuts) {
-        renderer->submit(whole, canvas, picture->getBlendFunc());
-        return;
-    }
+    if (shortcuts) DrawAroundHoles(ctx, whole.v[0].color);
+    else renderer->submit(whole, canvas, picture->getBlendFunc());
+}
+
+void GuideLayer::DrawAroundHoles(const mc::DrawContext& ctx, const mc::Color4B& tint) {
     // The canvas outside the holes' bounds (a pixel more for the filter) is plain dim: quads of
     // the vertex colour draw the same pixels there without reading the canvas.
+    mc::Texture2D* canvas = dimTexture->getTexture();
+    const mc::BlendFunc blend = dimTexture->getSprite()->getBlendFunc();
     const float w = float(canvas->getPixelsWide()), h = float(canvas->getPixelsHigh());
     float x0 = w, y0 = h, x1 = 0.f, y1 = 0.f;
     for (const Hole& hole : holes_) {
@@ -181,7 +184,6 @@ void GuideLayer::DrawCover(const mc::DrawContext& ctx) {
     y0 = std::max(y0, 0.f);
     x1 = std::min(x1, w);
     y1 = std::min(y1, h);
-    const mc::Color4B tint = whole.v[0].color;
     const mc::Color4B dim(0, 0, 0, uint8_t(AlphaStep(dimAlpha) * tint.a / 255));
     auto quad = [&](float ax, float ay, float bx, float by, bool textured) {
         if (bx <= ax || by <= ay) return;
@@ -195,7 +197,7 @@ void GuideLayer::DrawCover(const mc::DrawContext& ctx) {
             q.v[i].v = 1.f - ys[i] / h;
             q.v[i].color = textured ? tint : dim;
         }
-        renderer->submit(q, textured ? canvas : nullptr, picture->getBlendFunc());
+        ctx.renderer->submit(q, textured ? canvas : nullptr, blend);
     };
     if (x1 <= x0 || y1 <= y0) {
         quad(0.f, 0.f, w, h, false);

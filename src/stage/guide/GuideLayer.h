@@ -148,6 +148,9 @@ private:
 
     // Cuts the holes into a freshly cleared canvas; false when the canvas cannot be bound.
     bool RecutCanvas(mc::Renderer* renderer, float alpha);
+    // The cover as plain dim quads, with the canvas drawn only around the holes (tint: the
+    // cover's vertex colour).
+    void DrawAroundHoles(const mc::DrawContext& ctx, const mc::Color4B& tint);
     std::vector<Hole> holes_;  // this frame's, in drawing order
     std::vector<Hole> cut_;    // what the canvas shows
     float cutAlpha_ = -1.f;
